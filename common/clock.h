@@ -23,6 +23,9 @@ Clock& clock();
 // Installs a clock for the rest of the process (tests); nullptr restores the real one.
 void setClock(std::unique_ptr<Clock> c);
 
+// The clock's monotonic seconds; pace every wait with this.
+inline double Now() { return clock().now(); }
+
 double Timer();          // seconds since midnight, for display only: never pace with it
 long GetTickCount();     // milliseconds on the monotonic scale
 double Rnd();            // uniform in [0, 1)

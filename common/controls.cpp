@@ -130,6 +130,7 @@ Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent), surfac
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.setInset(frame());
     surface_.setScaleMode(ScalePixels);
     surface_.BackColor = RGB(255, 255, 255);
     show();
@@ -138,7 +139,7 @@ Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent), surfac
 void Picture::setBorder(bool border)
 {
     border_ = border;
-    surface_.resizePixels(width() - 2 * frame(), height() - 2 * frame(), devicePixelRatioF());
+    surface_.setInset(frame());
     update();
 }
 

@@ -36,8 +36,11 @@ QSet<QString>& hidden()
 bool familyInstalled(const QString& family)
 {
     static const QSet<QString> families = [] {
-        const QStringList list = QFontDatabase::families();
-        return QSet<QString>(list.begin(), list.end());
+        // Families that several foundries supply are listed as "Name [foundry]".
+        QSet<QString> names;
+        for (const QString& f : QFontDatabase::families())
+            names.insert(f.section(QStringLiteral(" ["), 0, 0));
+        return names;
     }();
     return families.contains(family);
 }

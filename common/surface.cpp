@@ -50,8 +50,26 @@ Surface::Surface(QWidget* owner, QString name)
 
 Surface::~Surface() { endPainter(); }
 
+void Surface::setInset(int inset)
+{
+    inset_ = inset;
+    syncSize();
+}
+
+// Qt holds back the resize events of a hidden widget; the programs read a
+// picture's size before its window is shown, so the drawing follows the widget.
+void Surface::syncSize()
+{
+    if (!owner_)
+        return;
+    const int w = std::max(1, owner_->width() - 2 * inset_), h = std::max(1, owner_->height() - 2 * inset_);
+    if (int(std::ceil(w * dpr_)) != image_.width() || int(std::ceil(h * dpr_)) != image_.height())
+        resizePixels(w, h, dpr_);
+}
+
 void Surface::setScaleMode(int mode)
 {
+    syncSize();
     scaleMode_ = mode;
     const double w = image_.width() / dpr_, h = image_.height() / dpr_;
     const double k = mode == ScaleTwips ? 15.0 : 1.0;
@@ -64,6 +82,7 @@ void Surface::setScaleMode(int mode)
 
 void Surface::Scale(double x1, double y1, double x2, double y2)
 {
+    syncSize();
     setScale(x1, y1, x2 - x1, y2 - y1);
 }
 
@@ -97,8 +116,9 @@ QPointF Surface::toPixels(double x, double y) const
 QPoint Surface::toDevice(double x, double y) const
 {
     const QPointF p = toPixels(x, y);
-    // Clamp far-off points so that integer conversion stays defined.
-    const auto round = [](double v) { return int(std::lround(std::clamp(v, -1e6, 1e6))); };
+    // Far-off and undefined points land far outside the picture, so that the
+    // conversion to whole pixels stays defined.
+    const auto round = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, -1e6, 1e6))) : -1000000; };
     return {round(p.x()), round(p.y())};
 }
 
@@ -158,6 +178,7 @@ void Surface::markDirty()
 
 void Surface::segment(double x1, double y1, double x2, double y2, Color c)
 {
+    syncSize();
     if (c == PenColor)
         c = ForeColor;
     const QPoint a = toDevice(x1, y1), b = toDevice(x2, y2);
@@ -190,6 +211,7 @@ void Surface::LineStep(double x1, double y1, double dx, double dy, Color c)
 
 void Surface::Box(double x1, double y1, double x2, double y2, Color c, bool filled)
 {
+    syncSize();
     if (c == PenColor)
         c = ForeColor;
     flushPolyline();
@@ -209,6 +231,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color c, bool fill
 
 void Surface::PSet(double x, double y, Color c)
 {
+    syncSize();
     if (c == PenColor)
         c = ForeColor;
     const QPoint a = toDevice(x, y);
@@ -228,6 +251,7 @@ void Surface::PSet(double x, double y, Color c)
 
 void Surface::Circle(double x, double y, double r, Color c, double aspect)
 {
+    syncSize();
     if (c == PenColor)
         c = ForeColor;
     flushPolyline();
@@ -249,6 +273,7 @@ void Surface::Circle(double x, double y, double r, Color c, double aspect)
 
 Color Surface::Point(double x, double y)
 {
+    syncSize();
     endPainter();
     const QPoint a = toDevice(x, y);
     const QPoint d(int(a.x() * dpr_), int(a.y() * dpr_));
@@ -326,28 +351,33 @@ const QFontMetricsF& Surface::metrics()
 
 double Surface::TextWidth(const QString& text)
 {
+    syncSize();
     const QString shown = IsSymbolFont(FontName) ? SymbolToUnicode(text) : text;
     return metrics().horizontalAdvance(shown) * unitsPerPixelX();
 }
 
 double Surface::TextHeight(const QString&)
 {
+    syncSize();
     return metrics().height() * unitsPerPixelY();
 }
 
 void Surface::Print(const QString& text, bool newLine)
 {
+    syncSize();
     flushPolyline();
     const QString shown = IsSymbolFont(FontName) ? SymbolToUnicode(text) : text;
     const QFont& font = currentFont();
     const QPointF at = toPixels(CurrentX, CurrentY);
     const double advance = metrics_->horizontalAdvance(shown);
-    QPainter& p = painter();
-    if (!FontTransparent)
-        p.fillRect(QRectF(at.x(), at.y(), advance, metrics_->height()), toQColor(BackColor));
-    p.setFont(font);
-    p.setPen(toQColor(ForeColor));
-    p.drawText(QPointF(at.x(), at.y() + metrics_->ascent()), shown);
+    if (std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
+        QPainter& p = painter();
+        if (!FontTransparent)
+            p.fillRect(QRectF(at.x(), at.y(), advance, metrics_->height()), toQColor(BackColor));
+        p.setFont(font);
+        p.setPen(toQColor(ForeColor));
+        p.drawText(QPointF(at.x(), at.y() + metrics_->ascent()), shown);
+    }
     record(shown, at);
     if (newLine) {
         CurrentX = left_;
@@ -360,7 +390,8 @@ void Surface::Print(const QString& text, bool newLine)
 
 void Surface::record(const QString& text, QPointF px)
 {
-    TextRun run{text, CurrentX, CurrentY, int(std::lround(px.x())), int(std::lround(px.y())),
+    const auto whole = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, -1e6, 1e6))) : -1000000; };
+    TextRun run{text, CurrentX, CurrentY, whole(px.x()), whole(px.y()),
                 FontName, FontSize, FontBold, FontItalic, ForeColor};
     qCInfo(lcPrint).noquote() << "surface=" + name_ << "x=" + QString::number(run.px)
                               << "y=" + QString::number(run.py) << "font=" + run.font
@@ -373,6 +404,7 @@ void Surface::record(const QString& text, QPointF px)
 
 void Surface::Cls()
 {
+    syncSize();
     pending_.clear();
     QPainter& p = painter();
     p.fillRect(QRectF(0, 0, image_.width() / dpr_, image_.height() / dpr_), toQColor(BackColor));
@@ -392,6 +424,7 @@ void Surface::Refresh()
 
 void Surface::firePaint()
 {
+    syncSize();
     if (!onPaint)
         return;
     if (!AutoRedraw) {
@@ -429,12 +462,14 @@ void Surface::resizePixels(int width, int height, qreal devicePixelRatio)
 
 const QImage& Surface::image()
 {
+    syncSize();
     endPainter();
     return image_;
 }
 
 void Surface::paintOn(QPainter& p)
 {
+    syncSize();
     endPainter();
     p.drawImage(0, 0, image_);
     dirty_ = false;

@@ -61,10 +61,10 @@ public:
     void setScaleMode(int mode);
     void Scale(double x1, double y1, double x2, double y2);
     void setScale(double left, double top, double width, double height);
-    double ScaleLeft() const { return left_; }
-    double ScaleTop() const { return top_; }
-    double ScaleWidth() const { return width_; }
-    double ScaleHeight() const { return height_; }
+    double ScaleLeft() { syncSize(); return left_; }
+    double ScaleTop() { syncSize(); return top_; }
+    double ScaleWidth() { syncSize(); return width_; }
+    double ScaleHeight() { syncSize(); return height_; }
     // Converts a width (ScaleX) or height (ScaleY) between pixels and twips.
     static double ScaleX(double v, int from, int to);
     static double ScaleY(double v, int from, int to) { return ScaleX(v, from, to); }
@@ -87,7 +87,9 @@ public:
     void Refresh();
     std::function<void()> onPaint;   // the surface's Paint event
 
-    // For the owning widget.
+    // For the owning widget: the drawing is the widget less `inset` pixels on
+    // every side, and follows the widget's size even while it is hidden.
+    void setInset(int inset);
     void resizePixels(int width, int height, qreal devicePixelRatio);
     void firePaint();
     const QImage& image();
@@ -99,6 +101,7 @@ public:
     void clearRuns() { runs_.clear(); }
 
 private:
+    void syncSize();
     QPointF toPixels(double x, double y) const;
     QPoint toDevice(double x, double y) const;
     double unitsPerPixelX() const;
@@ -119,6 +122,7 @@ private:
     QString name_;
     QImage image_;
     qreal dpr_ = 1.0;
+    int inset_ = 0;
     std::unique_ptr<QPainter> painter_;
     int scaleMode_ = ScalePixels;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;

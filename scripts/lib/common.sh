@@ -1,0 +1,32 @@
+# Shared by scripts/run, scripts/test and scripts/shoot: the Debian packages the
+# suite needs, installed only when missing, and the build trees.
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcanberra-dev libasound2-dev)
+font_packages=(fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-liberation fonts-urw-base35)
+run_packages=(sound-theme-freedesktop libcanberra0)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev)
+shoot_packages=(xvfb xdotool imagemagick x11-utils)
+
+# Installs whatever of the named packages is not installed yet.
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures a build tree once; later calls only build what changed.
+configure_tree() {
+    local dir="$1"; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$top" -B "$dir" -G Ninja "$@"
+    fi
+}
