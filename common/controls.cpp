@@ -207,10 +207,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { show(); }
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
-    int keyCode = KeyCodeOf(*e);
+    // A key without a code (Home, "=") is dropped only through its character.
+    const int code = KeyCodeOf(*e);
+    int keyCode = code;
     if (KeyDown) {
         KeyDown(keyCode, (e->modifiers() & Qt::ShiftModifier) ? 1 : 0);
-        if (keyCode == 0 || Ended())
+        if ((code != 0 && keyCode == 0) || Ended())
             return;
     }
     int ascii = KeyAsciiOf(*e);

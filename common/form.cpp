@@ -172,10 +172,12 @@ bool Form::pressDefaultOrCancel(const QKeyEvent& e)
     return true;
 }
 
-// Runs KeyDown and KeyPress; true when the key is used up.
+// Runs KeyDown and KeyPress; true when the key is used up. A key without a
+// code (Home, "=") is used up only by its character.
 bool Form::raiseKeyEvents(const QKeyEvent& e)
 {
-    int keyCode = KeyCodeOf(e);
+    const int code = KeyCodeOf(e);
+    int keyCode = code;
     KeyDown(keyCode, ShiftOf(e));
     if (Ended() || !isVisible())
         return true;
@@ -185,7 +187,7 @@ bool Form::raiseKeyEvents(const QKeyEvent& e)
         if (ascii == 0 || Ended() || !isVisible())
             return true;
     }
-    return keyCode == 0;
+    return code != 0 && keyCode == 0;
 }
 
 // KeyPreview: the form sees every key before the control that has the focus;
