@@ -1,6 +1,7 @@
 #include "clock.h"
 
 #include "runtime.h"
+#include "sound.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -83,6 +84,11 @@ double Rnd()
 void Randomize() { generator().seed(unsigned(QDateTime::currentMSecsSinceEpoch())); }
 void SeedRnd(unsigned seed) { generator().seed(seed); }
 
-void Beep() { QApplication::beep(); }
+// The theme's bell; the window system's own beep where no sound can be played.
+void Beep()
+{
+    if (!PlayBell())
+        QApplication::beep();
+}
 
 } // namespace qm
