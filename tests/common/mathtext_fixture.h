@@ -6,6 +6,7 @@
 #include "surface.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QString>
 #include <gtest/gtest.h>
 #include <vector>
