@@ -6,8 +6,8 @@
 #include "surface.h"
 
 #include <QImage>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
