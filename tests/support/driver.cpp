@@ -50,14 +50,14 @@ Script& Script::then(std::function<void()> act)
 
 void Script::start()
 {
-    QTimer::singleShot(0, [this] { poll(); });
+    QTimer::singleShot(0, context_.get(), [this] { poll(); });
 }
 
 void Script::poll()
 {
     if (steps_.empty() || qm::Ended())
         return;
-    QTimer::singleShot(0, [this] { poll(); });
+    QTimer::singleShot(0, context_.get(), [this] { poll(); });
     if (!steps_.front().ready())
         return;
     Step s = std::move(steps_.front());

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace qmtest {
 
@@ -42,6 +43,8 @@ private:
     void poll();
     struct Step { std::function<bool()> ready; std::function<void()> act; };
     std::deque<Step> steps_;
+    // Owns the polling timers, so none of them fires once the script is gone.
+    std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
 };
 
 // Processes events until `done` or the program ends; fails the test after
