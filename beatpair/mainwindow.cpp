@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace qm;
 
@@ -92,6 +93,16 @@ MainWindow::MainWindow() : Form(QStringLiteral("mainWindow"))
                       6405, 270);
     lblQu->hide();
     Label2 = MakeLabel(this, QStringLiteral("p. 66-67."), 10665, 8400);
+
+    // Names for messages about the controls (tests, the monkey).
+    const std::pair<QWidget*, const char*> names[] = {
+        {lblHead, "lblHead"}, {fraDispersion, "fraDispersion"}, {optYes, "optYes"}, {optNo, "optNo"},
+        {Label1, "Label1"}, {lblTime2, "lblTime2"}, {lblTime3, "lblTime3"}, {lblTime, "lblTime"},
+        {lbl1, "lbl1"}, {lblPlus, "lblPlus"}, {lbl21, "lbl21"}, {lbl22, "lbl22"}, {lblArrow, "lblArrow"},
+        {lbl3, "lbl3"}, {lblX, "lblX"}, {btnCont, "btnCont"}, {btnEnd, "btnEnd"}, {lblQu, "lblQu"},
+        {Label2, "Label2"}};
+    for (auto [w, name] : names)
+        w->setObjectName(QString::fromLatin1(name));
 
     optYes->Click = [this] { OptChanged(); };
     optNo->Click = [this] { OptChanged(); };
