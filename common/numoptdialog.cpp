@@ -3,6 +3,8 @@
 #include "keys.h"
 #include "shared.h"
 
+#include <algorithm>
+
 namespace qm {
 
 NumOptDialog::NumOptDialog() : NumEntryForm(QStringLiteral("frmNumOpt"), NumVariant::Option)
@@ -27,6 +29,11 @@ NumOptDialog::NumOptDialog() : NumEntryForm(QStringLiteral("frmNumOpt"), NumVari
         lblEvenOdd[i]->setObjectName(QStringLiteral("lblEvenOdd%1").arg(i));
         SetFontOf(lblEvenOdd[i], QStringLiteral("ＭＳ ゴシック"), 12, true);
         PlaceTw(lblEvenOdd[i], lefts[i], tops[i], 1155, 240);
+        // The marked label's frame must not push its text down, nor cut it off:
+        // the stand-in face is a little taller than the designed one.
+        lblEvenOdd[i]->setIndent(0);
+        const int fits = lblEvenOdd[i]->fontMetrics().height() + 2;
+        lblEvenOdd[i]->resize(lblEvenOdd[i]->width(), std::max(lblEvenOdd[i]->height(), fits));
         lblEvenOdd[i]->Click = [this, i] {
             Parity = i;
             ShowParity();

@@ -34,6 +34,7 @@ SpeedDialog::SpeedDialog() : Form(QStringLiteral("frmSpeed"))
     setBorder(Border::FixedDialog, true);
     setCaption(QStringLiteral("　描画スピードの調整"));
     setClientSize(5640, 3240);
+    setFontSpec(QStringLiteral("メイリオ"), 12);
     surface().BackColor = RGB(216, 216, 216);
 
     hsbSpeed = new HScrollBar(this);
