@@ -15,9 +15,6 @@ enum class NumVariant { ScrollBar, WidePrompt, Option };
 class NumTextBox : public TextBox {
 public:
     NumTextBox(QWidget* parent, NumVariant variant);
-    // Whether the character may stand in the box (digits; point, comma and minus
-    // as AllowPoint, AllowComma and AllowMinus say, or as the variant fixes them).
-    bool Accepts(QChar c) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -27,6 +24,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    // Whether the character may stand in the box (digits; point, comma and minus
+    // as AllowPoint, AllowComma and AllowMinus say, or as the variant fixes them).
+    bool Accepts(QChar c) const;
     void onKeyDown(int& keyCode);
     void onKeyPress(int& keyAscii);
     // The characters the box takes, with a beep when some are left out.

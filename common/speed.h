@@ -32,8 +32,6 @@ public:
     static constexpr float SpeedExpMin = -1.0f, SpeedExpMax = 1.0f;
     static constexpr float SpeedExpStep = (SpeedExpMax - SpeedExpMin) / ThumbMax;
 
-    double Factor() const { return factor_; }
-
 protected:
     void Load() override;
     void Paint() override;

@@ -283,7 +283,7 @@ TEST_F(NumDialogTest, execShiftWidensTheBoxIntoThePromptOnlyOnce)
     EXPECT_EQ(dialog.picNum->width(), prompt - d);
 }
 
-enum class PastePath { Keyboard, ShiftInsert, ContextMenu, Drop, InputMethod };
+enum class PastePath { Keyboard, ShiftInsert, ContextMenu, MiddleButton, Drop, InputMethod };
 
 struct Pasted {
     PastePath path;
@@ -323,6 +323,11 @@ void Paste(NumTextBox* box, PastePath path, const QString& text)
         menu->close();
         break;
     }
+    case PastePath::MiddleButton: {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+        break;
+    }
     case PastePath::Drop: {
         QMimeData data;
         data.setText(text);
@@ -354,10 +359,14 @@ TEST_F(NumDialogTest, pastedTextKeepsOnlyWhatTheKeysCouldType)
         {Keyboard, ScrollBar, None, "abc", "", 1},
         {ShiftInsert, WidePrompt, None, "4.5x", "45", 1},
         {ContextMenu, ScrollBar, Allowed{1, 0, 0}, "0.5 eV", "0.5", 1},
+        {MiddleButton, ScrollBar, None, "x9y", "9", 1},
         {Drop, ScrollBar, None, "7 8", "78", 1},
         {InputMethod, WidePrompt, None, "３4x", "4", 1},
     };
     for (const Pasted& c : cases) {
+        // Only window systems with a selection (X11) paste it with the middle button.
+        if (c.path == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+            continue;
         c.allowed.set();
         auto dialog = MakeDialog(c.variant, main);
         dialog->Show();
