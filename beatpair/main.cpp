@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    MainWindow window;
+    beatpair::MainWindow window;
     window.Show();
     // The program may have ended already while its window loaded.
     if (qm::Ended())

@@ -13,6 +13,7 @@
 
 using namespace qm;
 
+namespace beatpair {
 namespace {
 
 const QString Meiryo = QStringLiteral("メイリオ");
@@ -147,8 +148,8 @@ void MainWindow::Load()
     Amp = 0.95 * AxisY;
     AxisColor = clCyan;
     CurveColor = clBlue;
-    K[1] = beatpair::WaveNumber(15, int(W));
-    K[2] = beatpair::WaveNumber(18, int(W));
+    K[1] = WaveNumber(15, int(W));
+    K[2] = WaveNumber(18, int(W));
     for (int i = 1; i <= 2; ++i)
         Omega[i] = DispersionRelation(K[i]);
     Dt = 32.0 / 1024.0;
@@ -184,7 +185,7 @@ void MainWindow::Exec()
             const auto moved = [this] { return RestartFlag || (Phase < 3 && RunState > Phase); };
             for (long n = 0;;) {
                 SimTime = n * Dt + t0;
-                drawFrame(n);
+                DrawFrame(n);
                 ++n;
                 // Frame n is due at start + n × FrameTime; frames are never skipped, so a
                 // slow drawing slows the waves rather than making them jump.
@@ -220,7 +221,7 @@ void MainWindow::enterPhase()
     }
 }
 
-void MainWindow::drawFrame(long n)
+void MainWindow::DrawFrame(long n)
 {
     for (int i = 1; i <= std::min(Phase, 2); ++i)
         drawWave(i, SimTime);
@@ -233,9 +234,9 @@ void MainWindow::drawFrame(long n)
 
 void MainWindow::drawWave(int i, double t)
 {
-    const beatpair::Wave wave{double(AxisY), Amp, K[i], Omega[i]};
+    const Wave wave{double(AxisY), Amp, K[i], Omega[i]};
     std::vector<double>& y = WaveY[i];
-    beatpair::SampleWave(wave, t, std::span(y).first(std::size_t(W)));
+    SampleWave(wave, t, std::span(y).first(std::size_t(W)));
     Surface& s = pic[i]->surface();
     s.Cls();
     s.Line(0, AxisY, W - 1, AxisY, AxisColor);
@@ -312,3 +313,5 @@ void MainWindow::OptChanged()
     for (int i = 1; i <= 2; ++i)
         Omega[i] = DispersionRelation(K[i]);
 }
+
+} // namespace beatpair

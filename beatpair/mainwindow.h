@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace beatpair {
+
 class MainWindow : public qm::Form {
 public:
     MainWindow();
@@ -20,6 +22,8 @@ public:
     void drawScale();
     // Called when the dispersion option changes.
     void OptChanged();
+    // Draws frame n of the current Phase at SimTime: clears and redraws the pictures in full.
+    void DrawFrame(long n);
 
     // Controls; the pictures are pic[0] (length scale) and pic[1] .. pic[3] (the waves and their sum).
     qm::Label* lblHead;
@@ -74,7 +78,6 @@ protected:
 
 private:
     void enterPhase();
-    void drawFrame(long n);
     void drawWave(int i, double t);
     void drawSum();
     void askQuestionWhenDue();
@@ -82,3 +85,5 @@ private:
     qm::Color optYesColor_ = qm::clBlack, optNoColor_ = qm::clBlue;
     double timeOrigin_ = 0;
 };
+
+} // namespace beatpair

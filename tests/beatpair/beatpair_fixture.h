@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+using beatpair::MainWindow;
+
 class Beatpair : public ::testing::Test {
 protected:
     void SetUp() override
