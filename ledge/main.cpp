@@ -1,7 +1,16 @@
+#include "mainwindow.h"
+
+#include "runtime.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    ledge::MainWindow window;
+    window.Show();
+    // The program may have ended already while its window loaded.
+    if (qm::Ended())
+        return 0;
+    return app.exec();
 }
