@@ -1,8 +1,15 @@
-// The step-potential packet: amplitudes and all eleven frames of one run, without
-// drawing.
+// The step-potential program: the packet computation alone (amplitudes and all
+// eleven frames of one run), and whole runs of both experiments at full speed,
+// drawing included.
+#include "stepwindow.h"
+#include "steppacket.h"
+#include "stepplanewave.h"
+#include "shared.h"
 #include "stepmodel.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +24,49 @@ void BM_PacketRun(benchmark::State& state)
 }
 BENCHMARK(BM_PacketRun)->Arg(45)->Arg(-100)->Unit(benchmark::kMillisecond);
 
+// The main window with the experiment chosen and pacing off; its timer would
+// start runs of its own, with their dialog, and stays off.
+struct ChosenExperiment {
+    explicit ChosenExperiment(int index)
+    {
+        window.Show();
+        window.Timer1->setEnabled(false);
+        window.lblA_Click(index);
+        qm::SlowDraw = 0;
+        window.V0 = 0.45;
+    }
+    ledge::MainWindow window;
+};
+
+void BM_PlaneWaveRunDrawn(benchmark::State& state)
+{
+    ChosenExperiment chosen(1);
+    for (auto _ : state) {
+        chosen.window.V0 = 0.45;
+        benchmark::DoNotOptimize(chosen.window.planeWave().Draw());
+    }
+}
+BENCHMARK(BM_PlaneWaveRunDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_PacketRunDrawn(benchmark::State& state)
+{
+    ChosenExperiment chosen(2);
+    for (auto _ : state) {
+        chosen.window.V0 = 0.45;
+        benchmark::DoNotOptimize(chosen.window.packet().Draw());
+    }
+}
+BENCHMARK(BM_PacketRunDrawn)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "stepwindow.h"
 
 #include "runtime.h"
 

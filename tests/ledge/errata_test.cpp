@@ -2,7 +2,7 @@
 // closed by a click, and not offered again.
 #include "ledgerun.h"
 
-#include "errata.h"
+#include "steperrata.h"
 #include "shared.h"
 
 namespace ledgetest {

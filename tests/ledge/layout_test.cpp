@@ -1,5 +1,5 @@
 // The pictures' mappings, the step line's clamps and the time column.
-#include "layout.h"
+#include "steplayout.h"
 
 #include <gtest/gtest.h>
 

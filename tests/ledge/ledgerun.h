@@ -3,7 +3,7 @@
 // in it: answers typed into the step-height dialog, the rates and texts printed.
 #include "comment.h"
 #include "driver.h"
-#include "mainwindow.h"
+#include "stepwindow.h"
 #include "numdialog.h"
 #include "runtime.h"
 #include "surface.h"

@@ -2,7 +2,7 @@
 // wave labels printed, the step line, and the comments offered.
 #include "ledgerun.h"
 
-#include "layout.h"
+#include "steplayout.h"
 #include "shared.h"
 
 #include <QElapsedTimer>

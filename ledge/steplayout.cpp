@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "steplayout.h"
 
 #include "numtext.h"
 #include "stepmodel.h"

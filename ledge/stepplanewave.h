@@ -2,8 +2,8 @@
 // Experiment 1: a plane wave of energy E meets the step; the incident wave and then
 // the reflected and transmitted waves grow on the picture, the rates follow, and a
 // comment on the chosen height may be offered once per choice of the experiment.
-#include "experiment.h"
-#include "layout.h"
+#include "stepexperiment.h"
+#include "steplayout.h"
 #include "stepmodel.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "planewave.h"
+#include "stepplanewave.h"
 
 #include "clock.h"
 #include "comment.h"
-#include "mainwindow.h"
+#include "stepwindow.h"
 #include "numtext.h"
 #include "printing.h"
 #include "runtime.h"

@@ -4,7 +4,7 @@
 // every run opens, and the label that leads to the errata.
 #include "comment.h"
 #include "controls.h"
-#include "experiment.h"
+#include "stepexperiment.h"
 #include "form.h"
 #include "numdialog.h"
 

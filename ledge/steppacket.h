@@ -2,8 +2,8 @@
 // Experiment 2: a Gaussian packet of centre energy E hits the step; its density is
 // drawn at the times 0, 50, …, 500, one frame a second, with the time column at
 // the left, and the reflection and transmission probabilities follow.
-#include "experiment.h"
-#include "layout.h"
+#include "stepexperiment.h"
+#include "steplayout.h"
 #include "stepmodel.h"
 
 namespace ledge {

@@ -1,7 +1,7 @@
-#include "errata.h"
+#include "steperrata.h"
 
 #include "display.h"
-#include "mainwindow.h"
+#include "stepwindow.h"
 #include "printing.h"
 #include "signs.h"
 

@@ -1,8 +1,8 @@
-#include "packet.h"
+#include "steppacket.h"
 
 #include "clock.h"
 #include "keys.h"
-#include "mainwindow.h"
+#include "stepwindow.h"
 #include "numtext.h"
 #include "printing.h"
 #include "runtime.h"
