@@ -235,8 +235,11 @@ bool MainWindow::EnterV0()
         qm::NumStep = (qm::NumMax - qm::NumMin) / float(dialog.hsbNum->maximum() - dialog.hsbNum->minimum());
         dialog.hsbNum->setValueTo(int(qm::CInt((V0 - qm::NumMin) / qm::NumStep)));
         dialog.txtNum->setTextValue(QString::fromStdString(qm::Format(V0, "#0.00")));
+        // Only OK or Enter leave 13; a dialog closed any other way, even by the
+        // window system, is cancelled rather than read with a stale answer.
+        qm::LastKey = 0;
         dialog.Show(1);
-        if (qm::Ended() || qm::LastKey == qm::vbKeyEscape)
+        if (qm::Ended() || qm::LastKey != qm::vbKeyReturn)
             return true;
         V0 = qm::Val(qm::EnteredText.toStdString());
         if (std::abs(V0) <= 4)

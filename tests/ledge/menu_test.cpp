@@ -114,14 +114,29 @@ TEST_F(LedgeRun, CancellingTheHeightDialogReturnsToTheMenu)
     }
 }
 
-TEST_F(LedgeRun, TheDialogsCancelButtonAlsoReturnsToTheMenu)
+// The cancel button, and closing the dialog by the window system, cancel too:
+// neither draws a stale answer.
+TEST_F(LedgeRun, TheDialogsCancelButtonAndItsClosingAlsoReturnToTheMenu)
 {
-    MainWindow& w = Start();
-    qmtest::Key(&w, Qt::Key_1);
-    Script script;
-    script.when(DialogShown, [] { qmtest::Click(Dialog()->cmdNum[2]); });
-    ASSERT_TRUE(RunBackToMenu(script));
-    EXPECT_TRUE(w.lblA[1]->isVisible());
+    for (bool byButton : {true, false}) {
+        MainWindow& w = Start();
+        qmtest::Key(&w, Qt::Key_1);
+        Script script;
+        script.when(DialogShown, [] {
+            SeedNextDrawAbove(false);
+            Answer(QStringLiteral("2"));
+        });
+        script.when(DialogShown, [byButton] {
+            qmtest::Type(Dialog(), QStringLiteral("1"));
+            if (byButton)
+                qmtest::Click(Dialog()->cmdNum[2]);
+            else
+                Dialog()->close();
+        });
+        ASSERT_TRUE(RunBackToMenu(script)) << (byButton ? "cancel button" : "closed");
+        EXPECT_TRUE(w.lblA[1]->isVisible());
+        qmtest::EndRun();
+    }
 }
 
 } // namespace

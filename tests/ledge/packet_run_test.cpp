@@ -53,31 +53,38 @@ INSTANTIATE_TEST_SUITE_P(StepHeights, PacketRatesFor,
                                            PacketRates{"0.87", "100.0", "0.0"}, PacketRates{"4", "100.0", "0.0"},
                                            PacketRates{"-1", "7.2", "92.8"}));
 
-// Esc among the frames ends the run at once, without rates; the dialog comes
-// back. Menu keys meanwhile choose nothing.
+// Esc among the frames ends the run at once, without rates, paced or at full
+// speed; the dialog comes back. Menu keys meanwhile choose nothing.
 TEST_F(PacketRun, EscAmongTheFramesEndsTheRunWithoutRates)
 {
-    MainWindow& w = StartPacket();
-    Script script;
-    script.when(DialogShown, [] { Answer(QStringLiteral("0.45")); });
-    script.when([this] { return TimeLabels(Pic()) == 3; }, [&w] {
-        qmtest::Key(&w, Qt::Key_1);
-        qmtest::Key(&w, Qt::Key_Escape);
-    });
-    script.when(DialogShown, [&] {
-        EXPECT_EQ(w.Mode, MainWindow::PacketMode);
-        EXPECT_LT(TimeLabels(Pic()), 11);
-        EXPECT_EQ(Reflection(Pic()), QString());
-        EXPECT_EQ(Transmission(Pic()), QString());
-        // The next run is whole again.
-        Answer(QStringLiteral("0.45"));
-    });
-    script.when(DialogShown, [&] {
-        EXPECT_EQ(TimeLabels(Pic()), 11);
-        EXPECT_EQ(Reflection(Pic()), QStringLiteral("39.0"));
-        PressInDialog(Qt::Key_Escape);
-    });
-    ASSERT_TRUE(RunBackToMenu(script));
+    for (bool fullSpeed : {false, true}) {
+        SCOPED_TRACE(fullSpeed ? "full speed" : "paced");
+        MainWindow& w = Start();
+        if (fullSpeed)
+            qmtest::Key(&w, Qt::Key_0);
+        qmtest::Key(&w, Qt::Key_2);
+        Script script;
+        script.when(DialogShown, [] { Answer(QStringLiteral("0.45")); });
+        script.when([this] { return TimeLabels(Pic()) == 3; }, [&w] {
+            qmtest::Key(&w, Qt::Key_1);
+            qmtest::Key(&w, Qt::Key_Escape);
+        });
+        script.when(DialogShown, [&] {
+            EXPECT_EQ(w.Mode, MainWindow::PacketMode);
+            EXPECT_LT(TimeLabels(Pic()), 11);
+            EXPECT_EQ(Reflection(Pic()), QString());
+            EXPECT_EQ(Transmission(Pic()), QString());
+            // The next run is whole again.
+            Answer(QStringLiteral("0.45"));
+        });
+        script.when(DialogShown, [&] {
+            EXPECT_EQ(TimeLabels(Pic()), 11);
+            EXPECT_EQ(Reflection(Pic()), QStringLiteral("39.0"));
+            PressInDialog(Qt::Key_Escape);
+        });
+        ASSERT_TRUE(RunBackToMenu(script));
+        qmtest::EndRun();
+    }
 }
 
 // Choosing the packet offers 0.45 again, whatever height the plane wave had.
