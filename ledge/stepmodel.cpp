@@ -83,8 +83,7 @@ double Amp0() { return std::sqrt(KWidth); }
 } // namespace
 
 StepPacket::StepPacket(double V0)
-    : V0_(V0),
-      AmpL_(N + 1), AmpR_(N + 1), Work_(N + 1),
+    : AmpL_(N + 1), AmpR_(N + 1), Work_(N + 1),
       EnL_(N + 1), EnR_(N + 1)
 {
     qm::MakeSinTable(N, SinTab_);

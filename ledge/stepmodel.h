@@ -72,12 +72,10 @@ public:
     const std::vector<qm::Complex>& AmpR() const { return AmpR_; }
     const std::vector<double>& EnL() const { return EnL_; }
     const std::vector<double>& EnR() const { return EnR_; }
-    double V0() const { return V0_; }
 
 private:
     void transform(const std::vector<qm::Complex>& amp, const std::vector<double>& en, double t);
 
-    double V0_;
     std::vector<qm::Complex> AmpL_, AmpR_, Work_;
     std::vector<double> EnL_, EnR_, SinTab_;
 };
