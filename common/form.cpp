@@ -93,15 +93,20 @@ void Form::Show(int modal)
         return;
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
-        show();
-        raise();
-        activateWindow();
+        bringToFront();
         RunModalLoop([this] { return !isVisible(); });
     } else {
-        show();
-        raise();
-        activateWindow();
+        bringToFront();
     }
+}
+
+void Form::bringToFront()
+{
+    show();
+    // The headless platform of the tests has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
 }
 
 void Form::Hide() { hide(); }

@@ -71,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void bringToFront();
     bool pressDefaultOrCancel(const QKeyEvent& e);
     bool raiseKeyEvents(const QKeyEvent& e);
     const QKeyEvent* previewed_ = nullptr;
