@@ -128,17 +128,19 @@ TEST_P(Question, appearsThreeSecondsIntoTheSumOnlyWithDispersion)
 {
     const QuestionCase& c = GetParam();
     ShowCounter counter(win->lblQu);
-    double sumBegan = 0;
     qmtest::Script s;
     if (c.dispersive)
         s.then([this] { Click(win->optYes); });
     StepTo(s, 3);
-    s.then([&] { sumBegan = win->QuestionAt - 3; }).when(SimulatedLater(8), [] {});
+    s.when(SimulatedLater(8), [] {});
     Timeline timeline(*win);
     Play(s);
     ASSERT_TRUE(s.done());
 
     EXPECT_EQ(counter.shows, c.shows);
+    // The first frame of the sum is drawn as it begins, and sampled one frame time later.
+    ASSERT_FALSE(timeline.ofPhase(3).empty());
+    const double sumBegan = timeline.ofPhase(3).front().clock - win->FrameTime;
     for (const FrameSample& f : timeline.frames()) {
         if (f.clock <= sumBegan + 3) {
             EXPECT_FALSE(f.question) << "at " << f.clock - sumBegan << " s into the sum";
