@@ -39,19 +39,23 @@ void BM_SumFrame(benchmark::State& state)
     SumOnScreen sum;
     for (auto _ : state) {
         sum.draw();
-        benchmark::DoNotOptimize(sum.window.pic[3]->surface().image().constBits());
+        // A curve is rasterised when its picture is next shown; take it as part of the frame.
+        for (int i = 1; i <= 3; ++i)
+            benchmark::DoNotOptimize(sum.window.pic[i]->surface().image().constBits());
     }
 }
 BENCHMARK(BM_SumFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame and its way to the screen: the pictures and the time display
-// repainted, as the wait after the frame lets them.
+// The same frame and its way to the window: the three pictures and the time
+// display repainted, as the wait after the frame lets them.
 void BM_SumFrameShown(benchmark::State& state)
 {
     SumOnScreen sum;
     for (auto _ : state) {
         sum.draw();
-        sum.window.repaint();
+        for (int i = 1; i <= 3; ++i)
+            sum.window.pic[i]->repaint();
+        sum.window.lblTime->repaint();
     }
 }
 BENCHMARK(BM_SumFrameShown)->Unit(benchmark::kMicrosecond);
