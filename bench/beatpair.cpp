@@ -1,5 +1,6 @@
 // One frame of beatpair's sum phase on the real window: the two waves and their
 // sum cleared and redrawn in full, as the animation does 32 times a second.
+#include "qtbench.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -62,15 +63,4 @@ BENCHMARK(BM_SumFrameShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // The step-potential program: the packet computation alone (amplitudes and all
 // eleven frames of one run), and whole runs of both experiments at full speed,
 // drawing included.
+#include "qtbench.h"
 #include "stepwindow.h"
 #include "steppacket.h"
 #include "stepplanewave.h"
@@ -60,13 +61,4 @@ BENCHMARK(BM_PacketRunDrawn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

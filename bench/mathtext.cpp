@@ -1,5 +1,6 @@
 // Printing one formula of twenty runs as the programs chain them: variables,
 // scripts, Greek letters and ħ, on an 800 × 600 picture.
+#include "qtbench.h"
 #include "fonts.h"
 #include "markup.h"
 #include "printing.h"
@@ -66,13 +67,4 @@ BENCHMARK(BM_Formula20RunsTimes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

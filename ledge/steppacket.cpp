@@ -32,13 +32,8 @@ void PacketExperiment::SetUp()
 void PacketExperiment::Run()
 {
     w_.pic->surface().FontTransparent = true;
-    if (w_.EnterV0()) {
-        if (!qm::Ended()) {
-            w_.Mode = MainWindow::MenuMode;
-            w_.Vis();
-        }
+    if (!w_.AskV0OrLeave())
         return;
-    }
     Draw();
 }
 

@@ -24,13 +24,8 @@ void PlaneWaveExperiment::SetUp()
 
 void PlaneWaveExperiment::Run()
 {
-    if (w_.EnterV0()) {
-        if (!qm::Ended()) {
-            w_.Mode = MainWindow::MenuMode;
-            w_.Vis();
-        }
+    if (!w_.AskV0OrLeave())
         return;
-    }
     if (Draw())
         offerComment();
 }

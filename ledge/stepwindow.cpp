@@ -216,6 +216,17 @@ void MainWindow::dsp_V0(qm::Surface& s)
     qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(V0, "0.0#")));
 }
 
+bool MainWindow::AskV0OrLeave()
+{
+    if (!EnterV0())
+        return true;
+    if (!qm::Ended()) {
+        Mode = MenuMode;
+        Vis();
+    }
+    return false;
+}
+
 bool MainWindow::EnterV0()
 {
     for (;;) {

@@ -29,6 +29,9 @@ public:
 
     // Asks for the step height until it lies in −4 .. 4; true when cancelled.
     bool EnterV0();
+    // EnterV0 at the start of a run; a cancel goes back to the menu. True when
+    // the run goes on.
+    bool AskV0OrLeave();
     // Clears the surface and prints the height of the step on it.
     void dsp_V0(qm::Surface& s);
     // The prompt inside the step-height dialog.
