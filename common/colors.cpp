@@ -26,12 +26,12 @@ void InitPalette()
     std::copy(drawing.begin(), drawing.end(), Palette.begin());
 }
 
-Color NextColor(const std::string& spec)
+Color NextColor(const std::string& choice)
 {
-    const std::size_t comma = spec.find(',');
+    const std::size_t comma = choice.find(',');
     if (comma != std::string::npos) {
         // A typed index is the user's text: keep it inside the table.
-        const long n = std::clamp(CInt(Val(spec.substr(comma + 1))), 0L, 15L);
+        const long n = std::clamp(CInt(Val(choice.substr(comma + 1))), 0L, 15L);
         return Palette[static_cast<std::size_t>(n)];
     }
     const auto found = std::find(Palette.begin(), Palette.end(), CurColor);

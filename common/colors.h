@@ -51,7 +51,7 @@ inline Color CurColor = 0;
 
 void InitPalette();
 
-// The palette colour after CurColor, or with "...,n" in spec the palette colour n (rounded, clamped to 0 .. 15).
-Color NextColor(const std::string& spec);
+// The palette colour after CurColor, or with "...,n" in the text the palette colour n (rounded, clamped to 0 .. 15).
+Color NextColor(const std::string& choice);
 
 } // namespace qm

@@ -76,6 +76,6 @@ TEST_F(PaletteTest, NextColorTakesTheIndexAfterTheCommaInsideTheTable)
         {"1,2,9", 2},   {"1,", 0},       {"1,abc", 0},   {"0.95,20", 15}, {"x,-3", 0},
         {"1,1e999", 15}, {"1,-1e999", 0}, {"1,16", 15},
     };
-    for (const auto& [spec, index] : cases)
-        EXPECT_EQ(NextColor(spec), Palette[index]) << "NextColor(\"" << spec << "\")";
+    for (const auto& [choice, index] : cases)
+        EXPECT_EQ(NextColor(choice), Palette[index]) << "NextColor(\"" << choice << "\")";
 }
