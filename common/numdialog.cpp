@@ -54,7 +54,7 @@ void NumDialog::showThumbValue()
     // To two decimals, halves to the even neighbour.
     std::string text = NumStr(std::nearbyint(v * 100) / 100.0);
     if (text.starts_with('.'))
-        text.insert(0, "0");
+        text = "0" + text;
     txtNum->setText(QString::fromStdString(text));
 }
 

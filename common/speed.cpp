@@ -16,7 +16,7 @@ QString FactorText(double factor)
 {
     std::string text = NumStr(CInt(factor * 100) * 0.01);
     if (text.starts_with('.'))
-        text.insert(0, "0");
+        text = "0" + text;
     return QString::fromStdString(text);
 }
 
