@@ -39,12 +39,9 @@ void PacketExperiment::Run()
 
 bool PacketExperiment::Draw()
 {
+    const auto [width, height] = w_.StartPicture();
+    scale_ = {.PicW = width, .PicH = height};
     qm::Surface& s = w_.pic->surface();
-    w_.dsp_V0(s);
-    if (w_.V0 == E)
-        w_.V0 = E - 0.0001;
-    s.setScaleMode(qm::ScalePixels);
-    scale_ = {.PicW = s.ScaleWidth(), .PicH = s.ScaleHeight()};
     drawAxisAndStep();
 
     StepPacket packet(w_.V0);

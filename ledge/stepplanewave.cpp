@@ -32,13 +32,9 @@ void PlaneWaveExperiment::Run()
 
 bool PlaneWaveExperiment::Draw()
 {
+    const auto [width, height] = w_.StartPicture();
+    scale_ = {.PicW = width, .PicH = height};
     qm::Surface& s = w_.pic->surface();
-    w_.dsp_V0(s);
-    // At V0 = E exactly the transmitted wave would not travel at all.
-    if (w_.V0 == E)
-        w_.V0 = E - 0.0001;
-    s.setScaleMode(qm::ScalePixels);
-    scale_ = {.PicW = s.ScaleWidth(), .PicH = s.ScaleHeight()};
 
     const double middle = scale_.PicH / 2;
     const long yV = scale_.StepY(w_.V0);

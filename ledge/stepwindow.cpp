@@ -216,6 +216,17 @@ void MainWindow::dsp_V0(qm::Surface& s)
     qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(V0, "0.0#")));
 }
 
+std::pair<double, double> MainWindow::StartPicture()
+{
+    qm::Surface& s = pic->surface();
+    dsp_V0(s);
+    // At V0 = E exactly the transmitted wave would not travel at all.
+    if (V0 == E)
+        V0 = E - 0.0001;
+    s.setScaleMode(qm::ScalePixels);
+    return {s.ScaleWidth(), s.ScaleHeight()};
+}
+
 bool MainWindow::AskV0OrLeave()
 {
     if (!EnterV0())

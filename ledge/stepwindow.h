@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace ledge {
 
@@ -34,6 +35,9 @@ public:
     bool AskV0OrLeave();
     // Clears the surface and prints the height of the step on it.
     void dsp_V0(qm::Surface& s);
+    // The start of every drawing: the header, V0 moved off E, the picture in
+    // pixels; returns the picture's width and height.
+    std::pair<double, double> StartPicture();
     // The prompt inside the step-height dialog.
     void PaintNum(qm::Picture& pic) override;
     // The comment of the plane-wave experiment inside the comment strip.
