@@ -1,16 +1,8 @@
-#include "mainwindow.h"
+#include "beatpair/mainwindow.h"
 
-#include "runtime.h"
-
-#include <QApplication>
+#include "common/programmain.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    beatpair::MainWindow window;
-    window.Show();
-    // The program may have ended already while its window loaded.
-    if (qm::Ended())
-        return 0;
-    return app.exec();
+    return qm::RunProgram<beatpair::MainWindow>(argc, argv, SUITE_PROGRAM_TITLE);
 }

@@ -1,11 +1,11 @@
-#include "mainwindow.h"
+#include "beatpair/mainwindow.h"
 
-#include "clock.h"
-#include "display.h"
-#include "numtext.h"
-#include "runtime.h"
-#include "shared.h"
-#include "waves.h"
+#include "common/clock.h"
+#include "common/display.h"
+#include "common/math/numtext.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "beatpair/waves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // The one window of beatpair: two travelling cosine waves, one above the other,
 // and then their sum, animated at 32 frames a second with or without dispersion.
-#include "controls.h"
-#include "form.h"
+#include "common/controls.h"
+#include "common/form.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "waves.h"
+#include "beatpair/waves.h"
 
 #include <cmath>
 #include <numbers>

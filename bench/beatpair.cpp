@@ -1,7 +1,7 @@
 // One frame of beatpair's sum phase on the real window: the two waves and their
 // sum cleared and redrawn in full, as the animation does 32 times a second.
-#include "qtbench.h"
-#include "mainwindow.h"
+#include "bench/qtbench.h"
+#include "beatpair/mainwindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,18 +4,18 @@
 //
 //   bench_dialog_idle DIALOG [--cpu SECONDS] [--shot FILE.png]
 //   DIALOG: num, input, opt, hitkey, comment, speed
-#include "comment.h"
-#include "controls.h"
-#include "display.h"
-#include "form.h"
-#include "hitkey.h"
-#include "numdialog.h"
-#include "numoptdialog.h"
-#include "printing.h"
-#include "runtime.h"
-#include "shared.h"
-#include "signs.h"
-#include "speed.h"
+#include "common/comment.h"
+#include "common/controls.h"
+#include "common/display.h"
+#include "common/form.h"
+#include "common/hitkey.h"
+#include "common/numdialog.h"
+#include "common/numoptdialog.h"
+#include "common/printing.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "common/signs.h"
+#include "common/speed.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The suite's transform against FFTW's estimate-mode plan on the same data, and the
 // transform work of one frame of the step-potential packet film.
-#include "complx.h"
+#include "common/math/complx.h"
 
 #include <benchmark/benchmark.h>
 

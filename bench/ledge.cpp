@@ -1,12 +1,12 @@
 // The step-potential program: the packet computation alone (amplitudes and all
 // eleven frames of one run), and whole runs of both experiments at full speed,
 // drawing included.
-#include "qtbench.h"
-#include "stepwindow.h"
-#include "steppacket.h"
-#include "stepplanewave.h"
-#include "shared.h"
-#include "stepmodel.h"
+#include "bench/qtbench.h"
+#include "ledge/stepwindow.h"
+#include "ledge/steppacket.h"
+#include "ledge/stepplanewave.h"
+#include "common/shared.h"
+#include "ledge/stepmodel.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // Printing one formula of twenty runs as the programs chain them: variables,
 // scripts, Greek letters and ħ, on an 800 × 600 picture.
-#include "qtbench.h"
-#include "fonts.h"
-#include "markup.h"
-#include "printing.h"
-#include "shared.h"
-#include "signs.h"
-#include "surface.h"
+#include "bench/qtbench.h"
+#include "common/fonts.h"
+#include "common/markup.h"
+#include "common/printing.h"
+#include "common/shared.h"
+#include "common/signs.h"
+#include "common/surface.h"
 
 #include <benchmark/benchmark.h>
 

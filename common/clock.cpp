@@ -1,7 +1,7 @@
-#include "clock.h"
+#include "common/clock.h"
 
-#include "runtime.h"
-#include "sound.h"
+#include "common/runtime.h"
+#include "common/sound.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "comment.h"
+#include "common/comment.h"
 
-#include "shared.h"
+#include "common/shared.h"
 
 namespace qm {
 

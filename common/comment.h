@@ -2,8 +2,8 @@
 // `frmComment`, the comment strip: the main window writes the comment into its
 // picture `picCom` through the interface it implements; OK, any key or a click
 // on the picture closes the strip.
-#include "controls.h"
-#include "form.h"
+#include "common/controls.h"
+#include "common/form.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
-#include "controls.h"
+#include "common/controls.h"
 
-#include "clock.h"
-#include "fonts.h"
-#include "form.h"
-#include "keys.h"
-#include "runtime.h"
+#include "common/clock.h"
+#include "common/fonts.h"
+#include "common/form.h"
+#include "common/keys.h"
+#include "common/runtime.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

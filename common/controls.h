@@ -1,8 +1,8 @@
 #pragma once
 // The standard controls of a form, with the events and properties the programs
 // use; positions and sizes in twips, relative to the container.
-#include "colors.h"
-#include "surface.h"
+#include "common/math/colors.h"
+#include "common/surface.h"
 
 #include <QGroupBox>
 #include <QLabel>

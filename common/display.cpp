@@ -1,9 +1,9 @@
-#include "display.h"
+#include "common/display.h"
 
-#include "controls.h"
-#include "fonts.h"
-#include "form.h"
-#include "shared.h"
+#include "common/controls.h"
+#include "common/fonts.h"
+#include "common/form.h"
+#include "common/shared.h"
 
 #include <QGuiApplication>
 #include <QScreen>

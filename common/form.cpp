@@ -1,10 +1,10 @@
-#include "form.h"
+#include "common/form.h"
 
-#include "controls.h"
-#include "display.h"
-#include "fonts.h"
-#include "keys.h"
-#include "runtime.h"
+#include "common/controls.h"
+#include "common/display.h"
+#include "common/fonts.h"
+#include "common/keys.h"
+#include "common/runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>

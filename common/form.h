@@ -1,7 +1,7 @@
 #pragma once
 // A window of a program: its own drawing surface under its controls, the Load,
 // Paint, key and mouse events, modal showing and unloading.
-#include "surface.h"
+#include "common/surface.h"
 
 #include <QWidget>
 

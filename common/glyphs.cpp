@@ -1,7 +1,7 @@
-#include "glyphs.h"
+#include "common/glyphs.h"
 
-#include "fonts.h"
-#include "surface.h"
+#include "common/fonts.h"
+#include "common/surface.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "hitkey.h"
+#include "common/hitkey.h"
 
-#include "shared.h"
+#include "common/shared.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // `frmHitKey`, the key prompt "press any key": it closes on any key, leaving
 // its key code in LastKey, or on a click, leaving 13. The caller ends the
 // program when LastKey is 27 (Esc).
-#include "controls.h"
-#include "form.h"
+#include "common/controls.h"
+#include "common/form.h"
 
 namespace qm {
 

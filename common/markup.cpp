@@ -1,11 +1,11 @@
-#include "markup.h"
+#include "common/markup.h"
 
-#include "minmax.h"
-#include "numtext.h"
-#include "printing.h"
-#include "shared.h"
-#include "signs.h"
-#include "surface.h"
+#include "common/math/minmax.h"
+#include "common/math/numtext.h"
+#include "common/printing.h"
+#include "common/shared.h"
+#include "common/signs.h"
+#include "common/surface.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "numdialog.h"
+#include "common/numdialog.h"
 
-#include "numtext.h"
-#include "shared.h"
+#include "common/math/numtext.h"
+#include "common/shared.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 // places it, presets txtNum (and, with the scroll bar, hsbNum's range, NumMin,
 // NumMax and its value), shows it with Show(1), then reads LastKey (13 OK,
 // 27 Cancel) and the number as Val(EnteredText).
-#include "numentry.h"
+#include "common/numentry.h"
 
 namespace qm {
 

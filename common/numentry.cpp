@@ -1,6 +1,6 @@
-#include "numentry.h"
+#include "common/numentry.h"
 
-#include "shared.h"
+#include "common/shared.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 // What the numeric dialogs share: the number box `txtNum`, the OK and Cancel
 // buttons `cmdNum(1)` and `cmdNum(2)` (also Enter and Esc), and the results
 // they leave in EnteredText and LastKey.
-#include "controls.h"
-#include "form.h"
-#include "numtextbox.h"
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/numtextbox.h"
 
 #include <array>
 

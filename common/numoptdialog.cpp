@@ -1,7 +1,7 @@
-#include "numoptdialog.h"
+#include "common/numoptdialog.h"
 
-#include "keys.h"
-#include "shared.h"
+#include "common/keys.h"
+#include "common/shared.h"
 
 #include <algorithm>
 

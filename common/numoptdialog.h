@@ -3,7 +3,7 @@
 // and an odd function (Parity 0 or 1) by a click on a label or the Left and
 // Right keys. Shown modally or modelessly; the results are those of the other
 // numeric dialogs, plus Parity.
-#include "numentry.h"
+#include "common/numentry.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
-#include "numtextbox.h"
+#include "common/numtextbox.h"
 
-#include "clock.h"
-#include "keys.h"
-#include "shared.h"
+#include "common/clock.h"
+#include "common/keys.h"
+#include "common/shared.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The number box `txtNum` of the numeric dialogs: its key table and a filter
 // that lets no character in by paste, drop or input method that a key could
 // not type.
-#include "controls.h"
+#include "common/controls.h"
 
 #include <QClipboard>
 

@@ -1,9 +1,9 @@
-#include "printing.h"
+#include "common/printing.h"
 
-#include "fonts.h"
-#include "glyphs.h"
-#include "shared.h"
-#include "surface.h"
+#include "common/fonts.h"
+#include "common/glyphs.h"
+#include "common/shared.h"
+#include "common/surface.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
-#include "runtime.h"
+#include "common/runtime.h"
 
-#include "clock.h"
+#include "common/clock.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide state that the shared routines and dialogs read and leave
 // results in; one copy a program, filled by InitDisplay.
-#include "colors.h"
+#include "common/math/colors.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "signs.h"
+#include "common/signs.h"
 
-#include "glyphs.h"
-#include "printing.h"
-#include "shared.h"
-#include "surface.h"
+#include "common/glyphs.h"
+#include "common/printing.h"
+#include "common/shared.h"
+#include "common/surface.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 // Ψ(x, t), √π ...), built from the print primitives with the same calling
 // convention: x comes back as the position after the sign, and the font is left
 // as found except where a routine says otherwise.
-#include "colors.h"
+#include "common/math/colors.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sound.h"
+#include "common/sound.h"
 
 #include <QCoreApplication>
 #include <alsa/error.h>

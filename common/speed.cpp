@@ -1,8 +1,8 @@
-#include "speed.h"
+#include "common/speed.h"
 
-#include "numtext.h"
-#include "printing.h"
-#include "shared.h"
+#include "common/math/numtext.h"
+#include "common/printing.h"
+#include "common/shared.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // logarithmic scroll bar. The caller sets lblSpeedValue's caption to the current
 // factor, shows it with Show(1) and reads the chosen factor as Val(EnteredText)
 // when it closes: always a finite number from 0.1 to 10, the one shown.
-#include "controls.h"
-#include "form.h"
+#include "common/controls.h"
+#include "common/form.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
-#include "surface.h"
+#include "common/surface.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QFontMetricsF>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 // A retained drawing surface with a pen, a current font, colours and a user scale,
 // as every picture and form of the programs draws on.
-#include "colors.h"
+#include "common/math/colors.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "weblink.h"
+#include "common/weblink.h"
 
-#include "fonts.h"
-#include "runtime.h"
+#include "common/fonts.h"
+#include "common/runtime.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

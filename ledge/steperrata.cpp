@@ -1,9 +1,9 @@
-#include "steperrata.h"
+#include "ledge/steperrata.h"
 
-#include "display.h"
-#include "stepwindow.h"
-#include "printing.h"
-#include "signs.h"
+#include "common/display.h"
+#include "ledge/stepwindow.h"
+#include "common/printing.h"
+#include "common/signs.h"
 
 namespace ledge {
 

@@ -2,8 +2,8 @@
 // The errata of the step-potential program: the corrected probability currents at
 // the step and the reflection rate built from them, the corrections in red. A
 // click anywhere closes it.
-#include "controls.h"
-#include "form.h"
+#include "common/controls.h"
+#include "common/form.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "steplayout.h"
+#include "ledge/steplayout.h"
 
-#include "numtext.h"
-#include "stepmodel.h"
+#include "common/math/numtext.h"
+#include "ledge/stepmodel.h"
 
 namespace ledge {
 

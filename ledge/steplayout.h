@@ -1,7 +1,7 @@
 #pragma once
 // Where the two experiments draw: world-to-pixel mappings of the plane-wave and the
 // packet pictures, the step line's place and the packet's time labels.
-#include "colors.h"
+#include "common/math/colors.h"
 
 #include <string>
 

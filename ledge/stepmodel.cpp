@@ -1,4 +1,4 @@
-#include "stepmodel.h"
+#include "ledge/stepmodel.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 // A particle meeting the step V(x) = 0 for x < 0, V0 for x ≥ 0, with ħ = m = 1 and
 // E = k²/2: the stationary plane wave, and a Gaussian packet evolved exactly by
 // expanding it in the step's stationary states.
-#include "complx.h"
+#include "common/math/complx.h"
 
 #include <vector>
 

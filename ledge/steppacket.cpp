@@ -1,14 +1,14 @@
-#include "steppacket.h"
+#include "ledge/steppacket.h"
 
-#include "clock.h"
-#include "keys.h"
-#include "stepwindow.h"
-#include "numtext.h"
-#include "printing.h"
-#include "runtime.h"
-#include "shared.h"
-#include "signs.h"
-#include "stepmodel.h"
+#include "common/clock.h"
+#include "common/keys.h"
+#include "ledge/stepwindow.h"
+#include "common/math/numtext.h"
+#include "common/printing.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "common/signs.h"
+#include "ledge/stepmodel.h"
 
 namespace ledge {
 

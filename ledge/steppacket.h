@@ -2,9 +2,9 @@
 // Experiment 2: a Gaussian packet of centre energy E hits the step; its density is
 // drawn at the times 0, 50, …, 500, one frame a second, with the time column at
 // the left, and the reflection and transmission probabilities follow.
-#include "stepexperiment.h"
-#include "steplayout.h"
-#include "stepmodel.h"
+#include "ledge/stepexperiment.h"
+#include "ledge/steplayout.h"
+#include "ledge/stepmodel.h"
 
 namespace ledge {
 

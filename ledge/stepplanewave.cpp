@@ -1,13 +1,13 @@
-#include "stepplanewave.h"
+#include "ledge/stepplanewave.h"
 
-#include "clock.h"
-#include "comment.h"
-#include "stepwindow.h"
-#include "numtext.h"
-#include "printing.h"
-#include "runtime.h"
-#include "shared.h"
-#include "signs.h"
+#include "common/clock.h"
+#include "common/comment.h"
+#include "ledge/stepwindow.h"
+#include "common/math/numtext.h"
+#include "common/printing.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "common/signs.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 // Experiment 1: a plane wave of energy E meets the step; the incident wave and then
 // the reflected and transmitted waves grow on the picture, the rates follow, and a
 // comment on the chosen height may be offered once per choice of the experiment.
-#include "stepexperiment.h"
-#include "steplayout.h"
-#include "stepmodel.h"
+#include "ledge/stepexperiment.h"
+#include "ledge/steplayout.h"
+#include "ledge/stepmodel.h"
 
 #include <QString>
 #include <array>

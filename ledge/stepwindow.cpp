@@ -1,16 +1,16 @@
-#include "stepwindow.h"
+#include "ledge/stepwindow.h"
 
-#include "clock.h"
-#include "display.h"
-#include "steperrata.h"
-#include "keys.h"
-#include "numtext.h"
-#include "steppacket.h"
-#include "stepplanewave.h"
-#include "printing.h"
-#include "runtime.h"
-#include "shared.h"
-#include "signs.h"
+#include "common/clock.h"
+#include "common/display.h"
+#include "ledge/steperrata.h"
+#include "common/keys.h"
+#include "common/math/numtext.h"
+#include "ledge/steppacket.h"
+#include "ledge/stepplanewave.h"
+#include "common/printing.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "common/signs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 // The ledge main window: the menu of the two step experiments, its keys, the timer
 // that starts run after run of the chosen experiment, the step-height dialog that
 // every run opens, and the label that leads to the errata.
-#include "comment.h"
-#include "controls.h"
-#include "stepexperiment.h"
-#include "form.h"
-#include "numdialog.h"
+#include "common/comment.h"
+#include "common/controls.h"
+#include "ledge/stepexperiment.h"
+#include "common/form.h"
+#include "common/numdialog.h"
 
 #include <array>
 #include <memory>

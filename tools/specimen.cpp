@@ -2,13 +2,13 @@
 // picture and saves it as a PNG, so that a machine's fonts can be checked by eye:
 // no boxes or missing glyphs, bars and exponents where they belong.
 //   specimen out.png
-#include "colors.h"
-#include "fonts.h"
-#include "markup.h"
-#include "printing.h"
-#include "shared.h"
-#include "signs.h"
-#include "surface.h"
+#include "common/math/colors.h"
+#include "common/fonts.h"
+#include "common/markup.h"
+#include "common/printing.h"
+#include "common/shared.h"
+#include "common/signs.h"
+#include "common/surface.h"
 
 #include <QApplication>
 #include <QTextStream>

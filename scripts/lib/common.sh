@@ -30,3 +30,8 @@ configure_tree() {
         cmake -S "$top" -B "$dir" -G Ninja "$@"
     fi
 }
+
+# The suite's programs, as cmake/programs.cmake lists them.
+suite_programs() {
+    sed -n 's/^suite_entry(\([a-z]*\) .*/\1/p' "$top/cmake/programs.cmake"
+}

@@ -1,8 +1,8 @@
 // The animation: the curves on screen, the speeds of crests and envelope, the
 // question, the length scale, the time display and changes of the option.
-#include "beatpair_fixture.h"
-#include "numtext.h"
-#include "shared.h"
+#include "tests/beatpair/beatpair_fixture.h"
+#include "common/math/numtext.h"
+#include "common/shared.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "beatpair_fixture.h"
+#include "tests/beatpair/beatpair_fixture.h"
 
-#include "clock.h"
-#include "waves.h"
+#include "common/clock.h"
+#include "beatpair/waves.h"
 
 #include <algorithm>
 #include <cmath>

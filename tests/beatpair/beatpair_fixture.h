@@ -1,8 +1,8 @@
 #pragma once
 // A fresh beatpair window for each test, and readings of the curves in its pictures.
-#include "driver.h"
-#include "mainwindow.h"
-#include "runtime.h"
+#include "tests/support/driver.h"
+#include "beatpair/mainwindow.h"
+#include "common/runtime.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // A random student on beatpair: no crash, no hang, nothing for the sanitizers.
-#include "beatpair_fixture.h"
-#include "monkey.h"
+#include "tests/beatpair/beatpair_fixture.h"
+#include "tests/support/monkey.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The physics of the two waves: frequencies, and the speeds of crests and envelope.
-#include "beatpair_fixture.h"
-#include "waves.h"
+#include "tests/beatpair/beatpair_fixture.h"
+#include "beatpair/waves.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

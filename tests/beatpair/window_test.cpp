@@ -1,7 +1,7 @@
 // The window as it opens, and how its buttons and labels move the run along.
-#include "beatpair_fixture.h"
-#include "fonts.h"
-#include "shared.h"
+#include "tests/beatpair/beatpair_fixture.h"
+#include "common/fonts.h"
+#include "common/shared.h"
 
 #include <QPointer>
 

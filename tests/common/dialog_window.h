@@ -1,12 +1,12 @@
 #pragma once
 // A main window for the dialog tests: it paints the dialogs' prompts and
 // comment as the programs do, and a student who answers dialogs as they come up.
-#include "comment.h"
-#include "driver.h"
-#include "numdialog.h"
-#include "runtime.h"
-#include "shared.h"
-#include "sound.h"
+#include "common/comment.h"
+#include "tests/support/driver.h"
+#include "common/numdialog.h"
+#include "common/runtime.h"
+#include "common/shared.h"
+#include "common/sound.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Start-up of a main window: colours of the window and its controls, fonts and
 // the screen.
-#include "controls.h"
-#include "display.h"
-#include "driver.h"
-#include "fonts.h"
-#include "form.h"
-#include "shared.h"
+#include "common/controls.h"
+#include "common/display.h"
+#include "tests/support/driver.h"
+#include "common/fonts.h"
+#include "common/form.h"
+#include "common/shared.h"
 
 #include <gtest/gtest.h>
 

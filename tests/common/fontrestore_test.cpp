@@ -1,9 +1,9 @@
 // Every routine of the mathematical text leaves the surface's font and pen as it
 // found them (Ψ(x, t) alone turns italic off), and none of them breaks on odd text.
-#include "markup.h"
-#include "mathtext_fixture.h"
-#include "printing.h"
-#include "signs.h"
+#include "common/markup.h"
+#include "tests/common/mathtext_fixture.h"
+#include "common/printing.h"
+#include "common/signs.h"
 
 #include <cmath>
 #include <functional>

@@ -1,8 +1,8 @@
 // Formula markup, built-up fractions and printed numbers: the runs, their places
 // and the widths used for centring.
-#include "markup.h"
-#include "mathtext_fixture.h"
-#include "printing.h"
+#include "common/markup.h"
+#include "tests/common/mathtext_fixture.h"
+#include "common/printing.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #pragma once
 // A bare 800 × 600 pixel surface in the windows' own font, for the mathematical
 // text routines; it reads back the runs printed and the pixels drawn.
-#include "fonts.h"
-#include "shared.h"
-#include "surface.h"
+#include "common/fonts.h"
+#include "common/shared.h"
+#include "common/surface.h"
 
 #include <QImage>
 #include <QString>

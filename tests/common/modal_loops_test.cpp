@@ -1,9 +1,9 @@
 // Modal dialogs inside the programs' running loops: a timer-driven run that
 // waits in a dialog is neither advanced nor entered again by the ticks that keep
 // coming, a yielding loop stands still under a dialog, and End unwinds it all.
-#include "clock.h"
-#include "dialog_window.h"
-#include "hitkey.h"
+#include "common/clock.h"
+#include "tests/common/dialog_window.h"
+#include "common/hitkey.h"
 
 #include <QElapsedTimer>
 

@@ -1,10 +1,10 @@
 // The numeric dialogs as a student meets them: keys typed and refused, the Up
 // and Down keys, the scroll bar, pasted text, OK and Cancel, and a caller that
 // asks again until the number is in range.
-#include "dialog_window.h"
-#include "keys.h"
-#include "numoptdialog.h"
-#include "numtext.h"
+#include "tests/common/dialog_window.h"
+#include "common/keys.h"
+#include "common/numoptdialog.h"
+#include "common/math/numtext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The energy dialog with the even/odd choice: Parity by key and by click, its
 // marking, and the trial loop that shows one dialog again and again without
 // waiting for it.
-#include "clock.h"
-#include "dialog_window.h"
-#include "numoptdialog.h"
-#include "numtext.h"
+#include "common/clock.h"
+#include "tests/common/dialog_window.h"
+#include "common/numoptdialog.h"
+#include "common/math/numtext.h"
 
 #include <QTest>
 

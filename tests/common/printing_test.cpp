@@ -1,6 +1,6 @@
 // The print primitives: which face, size and place each run gets, and that runs chain.
-#include "mathtext_fixture.h"
-#include "printing.h"
+#include "tests/common/mathtext_fixture.h"
+#include "common/printing.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The key prompt and the comment strip as a program uses them.
-#include "comment.h"
-#include "dialog_window.h"
-#include "hitkey.h"
+#include "common/comment.h"
+#include "tests/common/dialog_window.h"
+#include "common/hitkey.h"
 
 using namespace qm;
 using namespace qmtest;

@@ -1,10 +1,10 @@
 // Yielding loops, waits, modal forms and End, in the order the programs rely on.
-#include "clock.h"
-#include "controls.h"
-#include "driver.h"
-#include "form.h"
-#include "runtime.h"
-#include "testclock.h"
+#include "common/clock.h"
+#include "common/controls.h"
+#include "tests/support/driver.h"
+#include "common/form.h"
+#include "common/runtime.h"
+#include "tests/support/testclock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

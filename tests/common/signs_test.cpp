@@ -1,8 +1,8 @@
 // Superscripts, subscripts and composite signs: the runs each prints, where, and
 // the lines they draw.
-#include "mathtext_fixture.h"
-#include "printing.h"
-#include "signs.h"
+#include "tests/common/mathtext_fixture.h"
+#include "common/printing.h"
+#include "common/signs.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 // The sounds: which theme event each routine plays, and that a machine without
 // a sound card neither waits nor prints anything.
-#include "clock.h"
-#include "sound.h"
+#include "common/clock.h"
+#include "common/sound.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The speed dialog: the factor it opens at, the factor at the thumb, and that
 // it always hands back the factor it shows.
-#include "dialog_window.h"
-#include "numtext.h"
-#include "speed.h"
+#include "tests/common/dialog_window.h"
+#include "common/math/numtext.h"
+#include "common/speed.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The drawing surface: text advance, scales, XOR erasing and the pen.
-#include "controls.h"
-#include "driver.h"
-#include "surface.h"
+#include "common/controls.h"
+#include "tests/support/driver.h"
+#include "common/surface.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

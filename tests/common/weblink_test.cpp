@@ -1,6 +1,6 @@
 // Opening a web page, and what the student sees when no browser starts.
-#include "dialog_window.h"
-#include "weblink.h"
+#include "tests/common/dialog_window.h"
+#include "common/weblink.h"
 
 #include <QMessageBox>
 

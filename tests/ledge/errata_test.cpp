@@ -1,9 +1,9 @@
 // The errata: offered on the menu in 2013 only, drawn with the corrections in red,
 // closed by a click, and not offered again.
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "steperrata.h"
-#include "shared.h"
+#include "ledge/steperrata.h"
+#include "common/shared.h"
 
 namespace ledgetest {
 namespace {

@@ -1,5 +1,5 @@
 // The pictures' mappings, the step line's clamps and the time column.
-#include "steplayout.h"
+#include "ledge/steplayout.h"
 
 #include <gtest/gtest.h>
 

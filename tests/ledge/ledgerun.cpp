@@ -1,6 +1,6 @@
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "clock.h"
+#include "common/clock.h"
 
 namespace ledgetest {
 

@@ -1,13 +1,13 @@
 #pragma once
 // A fresh ledge program for each window test, and what a student does and reads
 // in it: answers typed into the step-height dialog, the rates and texts printed.
-#include "comment.h"
-#include "driver.h"
-#include "stepwindow.h"
-#include "numdialog.h"
-#include "runtime.h"
-#include "surface.h"
-#include "testclock.h"
+#include "common/comment.h"
+#include "tests/support/driver.h"
+#include "ledge/stepwindow.h"
+#include "common/numdialog.h"
+#include "common/runtime.h"
+#include "common/surface.h"
+#include "tests/support/testclock.h"
 
 #include <gtest/gtest.h>
 

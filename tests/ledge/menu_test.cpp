@@ -1,8 +1,8 @@
 // The menu screen: its keys and labels, and the way back to it.
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "runtime.h"
-#include "shared.h"
+#include "common/runtime.h"
+#include "common/shared.h"
 
 namespace ledgetest {
 namespace {

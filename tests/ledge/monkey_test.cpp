@@ -1,7 +1,7 @@
 // A random student on ledge: no crash, no hang, no warning, nothing for the sanitizers.
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "monkey.h"
+#include "tests/support/monkey.h"
 
 #include <QSet>
 #include <QtGlobal>

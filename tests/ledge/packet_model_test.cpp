@@ -1,7 +1,7 @@
 // The packet at the step: the transformed densities against a direct sum over the
 // wave-number grid, and the rates against the momentum-averaged plane-wave rates.
-#include "numtext.h"
-#include "stepmodel.h"
+#include "common/math/numtext.h"
+#include "ledge/stepmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Experiment 2 as a student runs it: the frames, the rates, and Esc among the frames.
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "shared.h"
+#include "common/shared.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

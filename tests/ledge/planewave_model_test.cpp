@@ -1,6 +1,6 @@
 // The stationary plane wave at the step against the textbook's closed forms.
-#include "numtext.h"
-#include "stepmodel.h"
+#include "common/math/numtext.h"
+#include "ledge/stepmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Experiment 1 as a student runs it: heights typed into the dialog, the rates and
 // wave labels printed, the step line, and the comments offered.
-#include "ledgerun.h"
+#include "tests/ledge/ledgerun.h"
 
-#include "steplayout.h"
-#include "shared.h"
+#include "ledge/steplayout.h"
+#include "common/shared.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

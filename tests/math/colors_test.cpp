@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "common/math/colors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "driver.h"
+#include "tests/support/driver.h"
 
-#include "display.h"
-#include "runtime.h"
-#include "testclock.h"
+#include "common/display.h"
+#include "common/runtime.h"
+#include "tests/support/testclock.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "monkey.h"
+#include "tests/support/monkey.h"
 
-#include "clock.h"
-#include "driver.h"
-#include "runtime.h"
-#include "testclock.h"
+#include "common/clock.h"
+#include "tests/support/driver.h"
+#include "common/runtime.h"
+#include "tests/support/testclock.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "testclock.h"
+#include "tests/support/testclock.h"
 
 #include <QCoreApplication>
 #include <memory>

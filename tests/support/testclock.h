@@ -1,7 +1,7 @@
 #pragma once
 // A clock for tests: every wait jumps to its deadline at once, so a paced drawing
 // of many seconds takes milliseconds, and the date can be set.
-#include "clock.h"
+#include "common/clock.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "complx.h"
+#include "common/math/complx.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "common/math/numtext.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,6 +1,6 @@
-#include "colors.h"
+#include "common/math/colors.h"
 
-#include "numtext.h"
+#include "common/math/numtext.h"
 
 #include <algorithm>
 

@@ -1,0 +1,24 @@
+// The main of every program: the application, its title for the window system,
+// the main window, and the event loop unless the program ended while loading.
+#pragma once
+
+#include "common/runtime.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace qm {
+
+template <class MainWindow>
+int RunProgram(int argc, char** argv, const char* title)
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title));
+    MainWindow window;
+    window.Show();
+    if (Ended())
+        return 0;
+    return app.exec();
+}
+
+} // namespace qm
