@@ -1,11 +1,8 @@
 #include "ledge/stepmodel.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace ledge {
-
-using qm::Complex;
 
 StepAmplitudes PlaneWaveAmplitudes(double energy, double V0)
 {
@@ -69,110 +66,20 @@ long CommentBit(double V0)
     return 0;
 }
 
-namespace {
-
-using namespace packet;
-
-constexpr double DK = 2.0 * std::numbers::pi / N;
-constexpr double K0 = 1.0;   // √(2E)
-// Components with (KWidth(k − K0))² ≥ this are left out.
-constexpr double GaussCut = 10.0;
-
-double Amp0() { return std::sqrt(KWidth); }
-
-} // namespace
-
 StepPacket::StepPacket(double V0)
-    : AmpL_(N + 1), AmpR_(N + 1), Work_(N + 1),
-      EnL_(N + 1), EnR_(N + 1)
+    : qm::ScatterPacket(
+          [V0](double k) {
+              const StepAmplitudes a = PlaneWaveAmplitudes(k * k / 2.0, V0);
+              return qm::Scattering{a.r, a.t};
+          },
+          V0)
 {
-    qm::MakeSinTable(N, SinTab_);
-
-    for (long m = 0; m < N / 2; ++m) {
-        const double k = static_cast<double>(m) * DK;
-        EnL_[m] = k * k / 2.0;
-        EnL_[N - m] = EnL_[m];
-        const double g = std::pow(KWidth * (k - K0), 2);
-        if (g >= GaussCut)
-            continue;
-        // e^{−ik·X0} centres the incoming component's packet at X0.
-        AmpL_[m] = qm::CScale(Amp0() * std::exp(-g), qm::CExpI(-k * X0));
-        // The entry N − m travels with −k: the reflected component.
-        if (k * k - 2.0 * V0 >= 0.0) {
-            const double r = 2.0 * V0 / std::pow(std::sqrt(k * k - 2.0 * V0) + k, 2);
-            AmpL_[N - m] = qm::CScale(r, AmpL_[m]);
-        } else {
-            const double kappa = std::sqrt(2.0 * V0 - k * k);
-            const Complex r = qm::CDiv(qm::CMake(k, -kappa), qm::CMake(k, kappa));
-            AmpL_[N - m] = qm::CMul(r, AmpL_[m]);
-        }
-    }
-
-    for (long m = 0; m < N / 2; ++m) {
-        const double q = static_cast<double>(m) * DK;
-        EnR_[m] = q * q / 2.0 + V0;
-        if (EnR_[m] < 0.0)
-            continue;
-        // k is the incident wave number transmitted with wave number q; the
-        // amplitude 2k/(k + q) times dk/dq = q/k gives 2q/(q + k).
-        const double k = std::sqrt(2.0 * EnR_[m]);
-        const double g = std::pow(KWidth * (k - K0), 2);
-        if (g < GaussCut)
-            AmpR_[m] = qm::CScale(Amp0() * std::exp(-g) * 2.0 * q / (q + k), qm::CExpI(-k * X0));
-    }
-}
-
-// Work(n) = ψ(x, t) on the periodic grid: x = n for n < N/2, x = n − N above.
-void StepPacket::transform(const std::vector<Complex>& amp, const std::vector<double>& en, double t)
-{
-    for (long m = 0; m < N; ++m)
-        Work_[m] = qm::CAbs2(amp[m]) != 0.0 ? qm::CMul(amp[m], qm::CExpI(-t * en[m])) : Complex{0.0, 0.0};
-    Work_[N] = {0.0, 0.0};
-    qm::FFT(N, Work_, SinTab_, qm::kFftInverse);
-}
-
-PacketFrame StepPacket::Frame(double t)
-{
-    PacketFrame f;
-    f.t = t;
-    f.DensL.assign(N + 1, 0.0);
-    f.DensR.assign(N + 1, 0.0);
-    f.incoming = std::fabs(X0) >= t * K0;
-    f.arrived = std::fabs(X0) <= t * K0;
-
-    transform(AmpL_, EnL_, t);
-    for (long n = FirstLeft; n < N; ++n) {
-        f.DensL[n] = qm::CAbs2(Work_[n]);
-        f.Refl += f.DensL[n];
-    }
-    f.DensL[0] = qm::CAbs2(Work_[0]);
-
-    // Before the centre reaches the step the right-hand curve stays on the axis.
-    if (!f.arrived)
-        return f;
-    transform(AmpR_, EnR_, t);
-    for (long n = 0; n < N; ++n) {
-        f.DensR[n] = qm::CAbs2(Work_[n]);
-        f.Trans += f.DensR[n];
-    }
-    return f;
-}
-
-PacketRates RatesOf(const PacketFrame& last)
-{
-    const double total = last.Refl + last.Trans;
-    if (!(total > 0.0))
-        return {};
-    return {last.Refl / total, last.Trans / total};
 }
 
 std::vector<PacketFrame> PacketFrames(double V0)
 {
     StepPacket p(V0);
-    std::vector<PacketFrame> frames;
-    for (long t = 0; t <= TMax; t += static_cast<long>(TStep))
-        frames.push_back(p.Frame(static_cast<double>(t)));
-    return frames;
+    return qm::PacketFrames(p);
 }
 
 } // namespace ledge

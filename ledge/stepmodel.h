@@ -3,6 +3,7 @@
 // E = k²/2: the stationary plane wave, and a Gaussian packet evolved exactly by
 // expanding it in the step's stationary states.
 #include "common/math/complx.h"
+#include "common/math/scatterpacket.h"
 
 #include <vector>
 
@@ -35,56 +36,30 @@ PlaneWaves SamplePlaneWaves(double energy, double V0, long n, double dx);
 // The comment bit that a step height calls for (0 when none does).
 long CommentBit(double V0);
 
-// The packet: centre energy E, momentum distribution e^{−(KWidth(k − K0))²},
-// starting at X0, drawn every TStep up to TMax on a periodic grid of N points of
-// spacing 1.
+// The packet of the shared engine (common/math/scatterpacket.h): centre energy E,
+// momentum distribution e^{−(KWidth(k − K0))²}, starting at X0, drawn every TStep
+// up to TMax on a periodic grid of N points of spacing 1.
 namespace packet {
-inline constexpr long N = 1024;
-inline constexpr long XMax = 358;               // the drawing shows −XMax ≤ x ≤ XMax
+using qm::packet::N;
+using qm::packet::XMax;             // the drawing shows −XMax ≤ x ≤ XMax
 inline constexpr double YMin = -0.008, YMax = 0.01;
-inline constexpr double KWidth = 10;
-inline constexpr double X0 = -250;
-inline constexpr double TStep = 50;
-inline constexpr long TMax = 500;
-// Leftmost grid index of the drawn (and counted) left-hand density: x = a − N.
-inline constexpr long FirstLeft = N - XMax - 1;
+using qm::packet::KWidth;
+using qm::packet::X0;
+using qm::packet::TStep;
+using qm::packet::TMax;
+using qm::packet::FirstLeft;
 } // namespace packet
 
-// The packet density at one time.
-struct PacketFrame {
-    double t = 0;
-    std::vector<double> DensL, DensR;   // |ψ|² of the left and right solutions, index 0..N
-    double Refl = 0, Trans = 0;         // DensL summed over x = −359..−1, DensR over the box
-    bool incoming = true;               // the packet centre has not passed the step
-    bool arrived = false;               // the centre has reached the step: DensR is counted
-};
+using qm::PacketFrame;
+using qm::PacketRates;
+using qm::RatesOf;
 
-class StepPacket {
+// The packet at the step: the reflection amplitudes of the plane waves above, and
+// right of the step the transmitted wave numbers q with energy q²/2 + V0.
+class StepPacket : public qm::ScatterPacket {
 public:
-    // Amplitudes of the packet's components for the step V0.
     explicit StepPacket(double V0);
-
-    PacketFrame Frame(double t);
-
-    // Index m of AmpL ↔ wave number m·DK for m < N/2 and −(N − m)·DK above;
-    // AmpR index m ↔ transmitted wave number m·DK.
-    const std::vector<qm::Complex>& AmpL() const { return AmpL_; }
-    const std::vector<qm::Complex>& AmpR() const { return AmpR_; }
-    const std::vector<double>& EnL() const { return EnL_; }
-    const std::vector<double>& EnR() const { return EnR_; }
-
-private:
-    void transform(const std::vector<qm::Complex>& amp, const std::vector<double>& en, double t);
-
-    std::vector<qm::Complex> AmpL_, AmpR_, Work_;
-    std::vector<double> EnL_, EnR_, SinTab_;
 };
-
-// The reflection and transmission probabilities from the last frame.
-struct PacketRates {
-    double Refl = 0, Trans = 0;
-};
-PacketRates RatesOf(const PacketFrame& last);
 
 // All frames t = 0, TStep, …, TMax of one run.
 std::vector<PacketFrame> PacketFrames(double V0);
