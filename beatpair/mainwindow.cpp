@@ -1,5 +1,7 @@
 #include "beatpair/mainwindow.h"
 
+#include "common/pacer.h"
+
 #include "common/clock.h"
 #include "common/display.h"
 #include "common/math/numtext.h"
@@ -180,16 +182,17 @@ void MainWindow::Exec()
         bool restart = false;
         while (!restart) {
             enterPhase();
-            const double start = qm::clock().now();
-            // A click is acted on within the wait: the stop test ends it early.
-            const auto moved = [this] { return RestartFlag || (Phase < 3 && RunState > Phase); };
+            // A click is acted on within the wait: the stop test ends it early. Frames
+            // are never skipped, so a slow drawing slows the waves rather than making
+            // them jump.
+            qm::Pacer pacer = qm::Pacer::Yielding(double(FrameTime), true, [this] {
+                return RestartFlag || (Phase < 3 && RunState > Phase);
+            });
             for (long n = 0;;) {
                 SimTime = n * Dt + t0;
                 DrawFrame(n);
                 ++n;
-                // Frame n is due at start + n × FrameTime; frames are never skipped, so a
-                // slow drawing slows the waves rather than making them jump.
-                if (!WaitYielding(start + n * double(FrameTime), moved))
+                if (pacer.waitFor(n) == qm::Pace::End)
                     return;
                 if (RestartFlag) {
                     restart = true;

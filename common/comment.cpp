@@ -1,5 +1,7 @@
 #include "common/comment.h"
 
+#include "common/keys.h"
+
 #include "common/shared.h"
 
 namespace qm {
@@ -42,7 +44,11 @@ void CommentBox::Load()
     paintComment();
 }
 
-void CommentBox::KeyDown(int&, int) { Unload(); }
+void CommentBox::KeyDown(int& keyCode, int)
+{
+    if (!IsModifierKey(keyCode))
+        Unload();
+}
 
 // The picture paints itself when first shown; a box shown again after closing
 // repaints it here.

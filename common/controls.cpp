@@ -118,6 +118,13 @@ Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, p
 
 void Button::setBackColor(Color c) { fillBackground(this, c); }
 
+void Button::setEnabled(bool enabled)
+{
+    if (!enabled && window()->focusWidget() == this)
+        window()->setFocus(Qt::OtherFocusReason);
+    QPushButton::setEnabled(enabled);
+}
+
 void Button::press()
 {
     if (isEnabled())

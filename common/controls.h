@@ -54,6 +54,9 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
     QString Caption() const { return text(); }
     void setBackColor(Color c) override;
+    // Disabling the focused button hands the focus to its window, not to the next
+    // control: a Space or Enter meant for this button must not press another one.
+    void setEnabled(bool enabled);
     // A press from the keyboard or a program, as a click.
     void press();
     std::function<void()> Click;

@@ -79,6 +79,25 @@ QString FontFamilyFor(const QString& name)
     return catalogue().value(name, name);
 }
 
+std::optional<LineMetrics> DesignedLineMetrics(const QString& name)
+{
+    // The faces' own ascent and descent (their line spacing, as the old platform
+    // measured a text's height). The Liberation faces already match theirs; the
+    // Japanese stand-ins have much shorter lines than the faces they replace.
+    static const QHash<QString, LineMetrics> table = {
+        {QStringLiteral("メイリオ"), {1.0791, 0.4209}},
+        {QStringLiteral("ＭＳ ゴシック"), {0.8594, 0.1406}},
+        {QStringLiteral("Osaka－等幅"), {0.8594, 0.1406}},
+        {QStringLiteral("Times New Roman"), {0.8911, 0.2163}},
+        {QStringLiteral("Arial"), {0.9052, 0.2119}},
+        {QStringLiteral("Courier New"), {0.8325, 0.3003}},
+    };
+    const auto it = table.constFind(name);
+    if (it == table.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 bool FontExists(const QString& name)
 {
     if (hidden().contains(name))

@@ -3,6 +3,7 @@
 // stand-ins installed on this system.
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace qm {
 
@@ -14,6 +15,14 @@ bool FontExists(const QString& name);
 
 // Makes a font the way the programs describe one; sizes in points.
 QFont MakeFont(const QString& name, double points, bool bold = false, bool italic = false);
+
+// The line of a face as its designers set it, in ems: the height above the
+// baseline and below it. Layouts measured in line heights keep their designed
+// spacing whatever the stand-in's own line is. nullopt: the stand-in's own line.
+struct LineMetrics {
+    double ascent = 0, descent = 0;
+};
+std::optional<LineMetrics> DesignedLineMetrics(const QString& name);
 
 // Lets a test pretend that a font is not installed.
 void SetFontHidden(const QString& name, bool hidden);

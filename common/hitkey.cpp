@@ -1,5 +1,7 @@
 #include "common/hitkey.h"
 
+#include "common/keys.h"
+
 #include "common/shared.h"
 
 namespace qm {
@@ -29,6 +31,8 @@ void HitKeyDialog::Load()
 
 void HitKeyDialog::KeyDown(int& keyCode, int)
 {
+    if (IsModifierKey(keyCode))
+        return;
     LastKey = keyCode;
     Hide();
 }

@@ -32,6 +32,9 @@ int KeyCodeOf(const QKeyEvent& e)
     case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
     case Qt::Key_Shift: return vbKeyShift;
     case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: case Qt::Key_AltGr: return vbKeyMenu;
+    case Qt::Key_Meta: case Qt::Key_Super_L: case Qt::Key_Hyper_L: return vbKeyLWin;
+    case Qt::Key_Super_R: case Qt::Key_Hyper_R: return vbKeyRWin;
     case Qt::Key_Escape: return vbKeyEscape;
     case Qt::Key_Space: return vbKeySpace;
     case Qt::Key_Left: return vbKeyLeft;

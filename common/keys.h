@@ -7,12 +7,20 @@ namespace qm {
 
 enum KeyCodes {
     vbKeyCancel = 3, vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16,
-    vbKeyControl = 17, vbKeyEscape = 27, vbKeySpace = 32, vbKeyLeft = 37, vbKeyUp = 38,
+    vbKeyControl = 17, vbKeyMenu = 18, vbKeyEscape = 27, vbKeySpace = 32, vbKeyLeft = 37, vbKeyUp = 38,
     vbKeyRight = 39, vbKeyDown = 40, vbKeyDelete = 46, vbKey0 = 48, vbKeyA = 65,
     vbKeyNumpad0 = 96, vbKeyMultiply = 106, vbKeyAdd = 107, vbKeySubtract = 109,
     vbKeyDecimal = 110, vbKeyDivide = 111, vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114,
-    vbKeyMinus = 189, vbKeyComma = 188, vbKeyPeriod = 190,
+    vbKeyLWin = 91, vbKeyRWin = 92, vbKeyMinus = 189, vbKeyComma = 188, vbKeyPeriod = 190,
 };
+
+// Shift, Ctrl, Alt or the Super key pressed alone: the start of a combination,
+// not a key the student chose, so prompts that take "any key" let it pass.
+constexpr bool IsModifierKey(int keyCode)
+{
+    return keyCode == vbKeyShift || keyCode == vbKeyControl || keyCode == vbKeyMenu || keyCode == vbKeyLWin ||
+           keyCode == vbKeyRWin;
+}
 
 // The key code of a key press (0 when the key has none).
 int KeyCodeOf(const QKeyEvent& e);

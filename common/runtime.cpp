@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -17,6 +20,59 @@ std::vector<QEventLoop*> modalLoops;
 // spend time on pixels the eye cannot follow.
 constexpr double RepaintEvery = 1.0 / 60.0;
 double lastRepaint = -1.0;
+
+// Holds back every key, click and wheel event that arrives while it lives and
+// posts them again afterwards, in order: input sent straight to a widget (as
+// tests and input methods do) waits like the window system's own.
+class InputHold final : public QObject {
+public:
+    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : held_)
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release());
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (!IsInput(e->type()))
+            return false;
+        held_.emplace_back(receiver, std::unique_ptr<QEvent>(e->clone()));
+        return true;
+    }
+
+private:
+    static bool IsInput(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
+        case QEvent::InputMethod: case QEvent::ContextMenu:
+        case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+// Lets everything but input run: window-system requests such as a close, and
+// repaints.
+bool takingNoInput = false;
+
+void ServeWithoutInput()
+{
+    InputHold hold;
+    takingNoInput = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    takingNoInput = false;
+}
 
 } // namespace
 
@@ -47,8 +103,15 @@ bool WaitShowing(double deadline, QWidget* shown)
     if (ended)
         return false;
     const double t = clock().now();
-    if (shown && (t - lastRepaint >= RepaintEvery || t >= deadline || lastRepaint > t)) {
-        shown->repaint();
+    if (t - lastRepaint >= RepaintEvery || t >= deadline || lastRepaint > t) {
+        // Keys and clicks stay queued for later, but the window system's own
+        // requests are served: a close of the main window ends the program here
+        // instead of being refused later by a modal dialog.
+        ServeWithoutInput();
+        if (ended)
+            return false;
+        if (shown)
+            shown->repaint();
         lastRepaint = t;
     }
     clock().waitUntil(deadline, false);
@@ -68,6 +131,8 @@ void End()
 }
 
 bool Ended() { return ended; }
+
+bool TakingNoInput() { return takingNoInput; }
 
 void ResetEnded()
 {

@@ -16,12 +16,16 @@ bool DoEvents();
 bool WaitYielding(double deadline, const std::function<bool()>& stop = {});
 
 // Waits without taking user input, but repaints `shown` (and its window) first so
-// a paced drawing grows on screen. Returns false once the program has ended.
+// a paced drawing grows on screen, and serves the window system's requests (a
+// close ends the program). Returns false once the program has ended.
 bool WaitShowing(double deadline, QWidget* shown);
 
 // Stops the program: closes every window and leaves every loop and modal dialog.
 void End();
 bool Ended();
+// True while a wait that takes no input serves the window system: a student's
+// keys and clicks wait in the queue meanwhile.
+bool TakingNoInput();
 // Starts a fresh program run in the same process (tests).
 void ResetEnded();
 

@@ -355,6 +355,15 @@ const QFont& Surface::currentFont()
         fontKey_ = key;
         font_ = MakeFont(FontName, FontSize, FontBold, FontItalic);
         metrics_ = std::make_unique<QFontMetricsF>(font_, &image_);
+        // The designed face's line, at the pixel size of this font's em.
+        if (const auto designed = DesignedLineMetrics(FontName)) {
+            const double em = font_.pointSizeF() * image_.logicalDpiY() / 72.0;
+            ascent_ = designed->ascent * em;
+            lineHeight_ = (designed->ascent + designed->descent) * em;
+        } else {
+            ascent_ = metrics_->ascent();
+            lineHeight_ = metrics_->height();
+        }
     }
     return font_;
 }
@@ -375,7 +384,8 @@ double Surface::TextWidth(const QString& text)
 double Surface::TextHeight(const QString&)
 {
     syncSize();
-    return metrics().height() * unitsPerPixelY();
+    currentFont();
+    return lineHeight_ * unitsPerPixelY();
 }
 
 void Surface::Print(const QString& text, bool newLine)
@@ -389,15 +399,15 @@ void Surface::Print(const QString& text, bool newLine)
     if (std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
         QPainter& p = painter();
         if (!FontTransparent)
-            p.fillRect(QRectF(at.x(), at.y(), advance, metrics_->height()), toQColor(BackColor));
+            p.fillRect(QRectF(at.x(), at.y(), advance, lineHeight_), toQColor(BackColor));
         p.setFont(font);
         p.setPen(toQColor(ForeColor));
-        p.drawText(QPointF(at.x(), at.y() + metrics_->ascent()), shown);
+        p.drawText(QPointF(at.x(), at.y() + ascent_), shown);
     }
     record(shown, at);
     if (newLine) {
         CurrentX = left_;
-        CurrentY += metrics_->height() * unitsPerPixelY();
+        CurrentY += lineHeight_ * unitsPerPixelY();
     } else {
         CurrentX += advance * unitsPerPixelX();
     }

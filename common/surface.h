@@ -139,6 +139,7 @@ private:
     FontKey fontKey_{};
     QFont font_;
     std::unique_ptr<QFontMetricsF> metrics_;
+    double ascent_ = 0, lineHeight_ = 0;   // pixels: the designed face's line where known
 
     bool dirty_ = false;
     std::deque<TextRun> runs_;

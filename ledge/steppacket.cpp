@@ -1,5 +1,7 @@
 #include "ledge/steppacket.h"
 
+#include "common/pacer.h"
+
 #include "common/clock.h"
 #include "common/keys.h"
 #include "ledge/stepwindow.h"
@@ -46,7 +48,9 @@ bool PacketExperiment::Draw()
 
     StepPacket packet(w_.V0);
     s.ForeColor = FrameGrey;
-    const double StartTime = qm::clock().now();
+    // One frame a second when paced; Esc ends the run, even at full speed.
+    qm::Pacer pacer = qm::Pacer::Yielding(TStep * 0.02, qm::SlowDraw == 1,
+                                          [] { return qm::LastKey == qm::vbKeyEscape; });
     PacketFrame f;
     for (long t = 0; t <= TMax; t += static_cast<long>(TStep)) {
         f = packet.Frame(static_cast<double>(t));
@@ -54,13 +58,14 @@ bool PacketExperiment::Draw()
         const double y = (t / TStep + 2) * s.TextHeight(QStringLiteral("A")) * 0.8;
         qm::PrintSup(s, x, y, QStringLiteral("Time: ") + QString::fromStdString(strTime(static_cast<float>(t))));
         drawFrame(f);
-        // One frame a second when paced; Esc ends the run here, even at full speed.
-        const double due = qm::SlowDraw == 1 ? StartTime + (static_cast<double>(t) + TStep) * 0.02 : 0.0;
-        if (!qm::WaitYielding(due, [] { return qm::LastKey == qm::vbKeyEscape; }))
+        switch (pacer.waitFor(t / static_cast<long>(TStep) + 1)) {
+        case qm::Pace::End:
             return false;
-        if (qm::LastKey == qm::vbKeyEscape) {
+        case qm::Pace::Stop:
             qm::LastKey = 0;
             return false;
+        case qm::Pace::Go:
+            break;
         }
     }
     const PacketRates rates = RatesOf(f);

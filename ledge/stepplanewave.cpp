@@ -1,5 +1,7 @@
 #include "ledge/stepplanewave.h"
 
+#include "common/pacer.h"
+
 #include "common/clock.h"
 #include "common/comment.h"
 #include "ledge/stepwindow.h"
@@ -54,7 +56,7 @@ bool PlaneWaveExperiment::Draw()
 bool PlaneWaveExperiment::drawIncident()
 {
     qm::Surface& s = w_.pic->surface();
-    const double StartTime = qm::clock().now();
+    qm::Pacer pacer = qm::Pacer::Showing(5.0 / N, w_.pic, qm::SlowDraw == 1);
     double x = scale_.px1(-N * DX), y = scale_.py1(waves_.WaveIn[N]);
     for (long j = N - 1; j >= 0; --j) {
         const double nx = scale_.px1(-j * DX), ny = scale_.py1(waves_.WaveIn[j]);
@@ -63,7 +65,7 @@ bool PlaneWaveExperiment::drawIncident()
         y = ny;
         if (j == 3 * N / 4)
             dspWaveName(1);
-        if (qm::SlowDraw == 1 && !qm::WaitShowing(StartTime + 5.0 * double(N - j) / N, w_.pic))
+        if (pacer.waitFor(N - j) == qm::Pace::End)
             return false;
     }
     return true;
@@ -74,7 +76,7 @@ bool PlaneWaveExperiment::drawIncident()
 bool PlaneWaveExperiment::drawReflectedAndTransmitted()
 {
     qm::Surface& s = w_.pic->surface();
-    const double StartTime = qm::clock().now();
+    qm::Pacer pacer = qm::Pacer::Showing(5.0 / N, w_.pic, qm::SlowDraw == 1);
     double rx = scale_.px1(0), ry = scale_.py1(waves_.WaveRefl[0]);
     double tx = scale_.px1(0), ty = scale_.py1(waves_.WaveTrans[0]);
     for (long j = 1; j <= N; ++j) {
@@ -90,7 +92,7 @@ bool PlaneWaveExperiment::drawReflectedAndTransmitted()
         ty = nty;
         if (j == 3 * N / 4)
             dspWaveName(3);
-        if (qm::SlowDraw == 1 && !qm::WaitShowing(StartTime + 5.0 * double(j - 1) / N, w_.pic))
+        if (pacer.waitFor(j - 1) == qm::Pace::End)
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "ledge/stepwindow.h"
 
+#include "common/asknumber.h"
+
 #include "common/clock.h"
 #include "common/display.h"
 #include "ledge/steperrata.h"
@@ -240,35 +242,18 @@ bool MainWindow::AskV0OrLeave()
 
 bool MainWindow::EnterV0()
 {
-    for (;;) {
-        qm::AllowMinus = 1;
-        qm::AllowPoint = 1;
-        qm::AllowComma = 0;
-        qm::NumDialog dialog(*this);
-        dialog.Move(Left() + 0.65 * Width(), Top() + 0.22 * Height());
-        dialog.hsbNum->setRange(0, 800, 1, 10);
-        qm::NumMin = -4;
-        qm::NumMax = 4;
-        if (qm::FirstTime == 1) {
-            V0 = 0.45;
-            qm::FirstTime = 0;
-        }
-        V0 = std::clamp(V0, -4.0, 4.0);
-        qm::NumStep = (qm::NumMax - qm::NumMin) / float(dialog.hsbNum->maximum() - dialog.hsbNum->minimum());
-        dialog.hsbNum->setValueTo(int(qm::CInt((V0 - qm::NumMin) / qm::NumStep)));
-        dialog.txtNum->setTextValue(QString::fromStdString(qm::Format(V0, "#0.00")));
-        // Only OK or Enter leave 13; a dialog closed any other way, even by the
-        // window system, is cancelled rather than read with a stale answer.
-        qm::LastKey = 0;
-        dialog.Show(1);
-        if (qm::Ended() || qm::LastKey != qm::vbKeyReturn)
-            return true;
-        V0 = qm::Val(qm::EnteredText.toStdString());
-        if (std::abs(V0) <= 4)
-            return false;
-        // Out of range: offer the nearest limit to be confirmed.
-        V0 = V0 > 0 ? 4 : -4;
+    if (qm::FirstTime == 1) {
+        V0 = 0.45;
+        qm::FirstTime = 0;
     }
+    // An answer beyond ±4 is offered again at the nearest limit, to be confirmed.
+    const qm::NumberQuestion question{.text = {}, .left = 0.65, .top = 0.22, .allowMinus = true, .allowPoint = true,
+                                      .range = std::pair(-4.0, 4.0)};
+    const std::optional<double> answer = qm::AskNumber(*this, *this, question, qm::SliderRange{}, V0);
+    if (!answer)
+        return true;
+    V0 = *answer;
+    return false;
 }
 
 void MainWindow::PaintComment(qm::Picture& picCom) { planeWave_->PaintComment(picCom.surface()); }

@@ -47,6 +47,33 @@ TEST_F(PromptTest, theKeyPromptClosesOnAnyKeyAndLeavesItsCode)
     }
 }
 
+// Alt, Shift, Ctrl or Super alone starts a combination (Alt+F4 is the window
+// manager's); only the key that follows answers a prompt.
+TEST_F(PromptTest, aModifierAloneAnswersNeitherTheKeyPromptNorTheComment)
+{
+    const Qt::Key modifiers[] = {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta};
+    for (Qt::Key m : modifiers) {
+        LastKey = -1;
+        Script s;
+        s.when([] { return Shown<HitKeyDialog>() != nullptr; }, [m] {
+             Key(Shown<HitKeyDialog>(), m);
+             EXPECT_NE(Shown<HitKeyDialog>(), nullptr) << "key prompt closed by modifier " << m;
+         }).then([] { Key(Shown<HitKeyDialog>(), Qt::Key_F4, Qt::AltModifier); });
+        s.start();
+        HitAnyKey();
+        EXPECT_EQ(LastKey, 115) << "modifier " << m;
+
+        main.commentLines = {QStringLiteral("これは，ポテンシャルが全く無い場合です。")};
+        CommentBox box(main);
+        ShowAnswering(box, [m](CommentBox& b) {
+            Key(&b, m);
+            EXPECT_TRUE(b.isVisible()) << "comment closed by modifier " << m;
+            Key(&b, Qt::Key_Space);
+        });
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
 TEST_F(PromptTest, aClickOnThePromptOrItsTextCountsAsEnter)
 {
     for (bool onText : {false, true}) {
@@ -100,7 +127,7 @@ TEST_F(PromptTest, theCommentIsPaintedByTheMainWindowAndClosesOnOkKeyOrClick)
             EXPECT_EQ(Texts(b.picCom->surface()), main.commentLines);
             switch (how) {
             case ClickOK: Click(b.cmdOK); break;
-            case AnyKey: Key(&b, Qt::Key_Shift); break;
+            case AnyKey: Key(&b, Qt::Key_M); break;
             case ClickPicture: Click(b.picCom); break;
             }
         });

@@ -57,8 +57,9 @@ void Script::poll()
 {
     if (steps_.empty() || qm::Ended())
         return;
-    QTimer::singleShot(0, context_.get(), [this] { poll(); });
-    if (!steps_.front().ready())
+    // A student cannot act while the program takes no input: look again later.
+    QTimer::singleShot(qm::TakingNoInput() ? 1 : 0, context_.get(), [this] { poll(); });
+    if (qm::TakingNoInput() || !steps_.front().ready())
         return;
     Step s = std::move(steps_.front());
     steps_.pop_front();

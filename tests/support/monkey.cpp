@@ -140,6 +140,11 @@ void Monkey::step()
         ended_ = true;
         return;
     }
+    if (qm::TakingNoInput()) {
+        // The program takes no input now; a student's next move waits.
+        QTimer::singleShot(1, context_.get(), [this] { step(); });
+        return;
+    }
     if (sent_ >= options_.events) {
         ended_ = true;
         note(QStringLiteral("End"));
