@@ -9,6 +9,7 @@ namespace qm {
 CommentBox::CommentBox(CommentPainter& painter) : Form(QStringLiteral("frmComment")), painter_(painter)
 {
     setBorder(Border::FixedSingle, false);
+    setShowInTaskbar(false);
     KeyPreview = true;
     surface().AutoRedraw = true;
     setClientSize(11145, 1590);

@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace qm {
 namespace {
@@ -76,6 +79,39 @@ void setStaysOnTop(QWidget* w, bool on)
 }
 
 } // namespace
+
+void KeepOutOfTaskbar(QWidget* w)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE"), skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    const xcb_window_t window = xcb_window_t(w->winId());
+    // Before the window is mapped the state is a property, which Qt keeps when it
+    // adds its own states; once mapped, the window manager is asked by message.
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = state;
+    ev.data.data32[0] = 1;   // add
+    ev.data.data32[1] = skip;
+    ev.data.data32[3] = 1;   // from an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
 
 void SetTopmost(QWidget* w) { setStaysOnTop(w, true); }
 void ClearTopmost(QWidget* w) { setStaysOnTop(w, false); }

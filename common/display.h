@@ -15,6 +15,10 @@ void InitDisplay(Form& form);
 QSize ScreenSizePx();
 void SetScreenSizeForTests(QSize size);
 
+// Asks the window manager to leave the window out of the task bar; called as the
+// window is shown (a no-op without an X11 display).
+void KeepOutOfTaskbar(QWidget* w);
+
 void SetTopmost(QWidget* w);
 void ClearTopmost(QWidget* w);
 

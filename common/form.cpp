@@ -57,6 +57,17 @@ void Form::CenterOnScreen()
     const QSize screen = ScreenSizePx();
     const QRect frame = frameGeometry();
     move((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
+    // Before the window manager has framed the window its frame is unknown, and
+    // the title bar would push the window off centre: centre again once it is.
+    const bool framed = !(windowFlags() & Qt::FramelessWindowHint);
+    centreWhenFramed_ = framed && frame.size() == size();
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (centreWhenFramed_ && isVisible() && frameGeometry().size() != size())
+        CenterOnScreen();
 }
 
 void Form::setBackColor(Color c)
@@ -139,6 +150,8 @@ void Form::resizeEvent(QResizeEvent*)
 
 void Form::showEvent(QShowEvent*)
 {
+    if (!showInTaskbar_)
+        KeepOutOfTaskbar(this);
     surface_.resizePixels(width(), height(), devicePixelRatioF());
     if (!shownOnce_) {
         shownOnce_ = true;

@@ -32,6 +32,8 @@ public:
     void setBackColor(Color c);
     Color BackColor() const { return surface_.BackColor; }
     void setFontSpec(const QString& name, double points, bool bold = false, bool italic = false);
+    // Keeps the window out of the desktop's task bar (ShowInTaskbar False).
+    void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
     // Closing this window by its close box ends the program.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
     void setDefaultButton(Button* b) { defaultButton_ = b; }
@@ -63,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void moveEvent(QMoveEvent*) override;
     void hideEvent(QHideEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -79,6 +82,8 @@ private:
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool endsProgram_ = false;
+    bool showInTaskbar_ = true;
+    bool centreWhenFramed_ = false;   // centred before the window manager added its frame
     bool unloading_ = false;
     bool pressed_ = false;
     Button* defaultButton_ = nullptr;

@@ -7,6 +7,7 @@ namespace qm {
 NumEntryForm::NumEntryForm(const QString& name, NumVariant variant) : Form(name)
 {
     setBorder(Border::FixedDialog, false);
+    setShowInTaskbar(false);
     KeyPreview = true;
     txtNum = new NumTextBox(this, variant);
     txtNum->setObjectName(QStringLiteral("txtNum"));

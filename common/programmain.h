@@ -15,6 +15,10 @@ int RunProgram(int argc, char** argv, const char* title)
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title));
     MainWindow window;
+    // Window lists and task switchers name the program, even where its designed
+    // main window has no caption of its own.
+    if (window.windowTitle().isEmpty())
+        window.setWindowTitle(QString::fromUtf8(title));
     window.Show();
     if (Ended())
         return 0;

@@ -1,6 +1,7 @@
 #include "common/runtime.h"
 
 #include "common/clock.h"
+#include "common/math/vectorstate.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -80,6 +81,9 @@ bool DoEvents()
 {
     if (!ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The handlers and repaints that ran may leave the vector unit dirty; the
+    // caller's model code runs next.
+    ClearUpperVectorState();
     return !ended;
 }
 
@@ -95,6 +99,7 @@ bool WaitYielding(double deadline, const std::function<bool()>& stop)
     }
     if (!ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ClearUpperVectorState();
     return !ended;
 }
 
@@ -112,6 +117,7 @@ bool WaitShowing(double deadline, QWidget* shown)
             return false;
         if (shown)
             shown->repaint();
+        ClearUpperVectorState();
         lastRepaint = t;
     }
     clock().waitUntil(deadline, false);
@@ -147,6 +153,7 @@ void RunModalLoop(const std::function<bool()>& done)
     while (!ended && !done())
         loop.exec();
     std::erase(modalLoops, &loop);
+    ClearUpperVectorState();
 }
 
 void WakeModalLoops()

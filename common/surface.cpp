@@ -1,5 +1,7 @@
 #include "common/surface.h"
 
+#include "common/math/vectorstate.h"
+
 #include "common/fonts.h"
 
 #include <QFontMetricsF>
@@ -186,6 +188,8 @@ void Surface::flushPolyline()
 
 void Surface::markDirty()
 {
+    // Drawing hands back to model code here.
+    ClearUpperVectorState();
     if (!dirty_ && owner_) {
         dirty_ = true;
         owner_->update();

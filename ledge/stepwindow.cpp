@@ -51,6 +51,7 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
 {
     setClientSize(11910, 8910);
     setBorder(qm::Border::FixedDialog, false);
+    setShowInTaskbar(false);
     setFontSpec(QStringLiteral("メイリオ"), 12);
     setBackColor(qm::RGB(224, 224, 224));
     setEndsProgram(true);
