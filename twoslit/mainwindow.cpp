@@ -19,6 +19,7 @@ namespace {
 const QString Meiryo = QStringLiteral("メイリオ");
 constexpr qm::Color ChosenSlitColor = qm::RGB(220, 220, 255);
 constexpr qm::Color PromptBlue = qm::RGB(0, 0, 192);
+constexpr qm::Color ScreenColor = qm::RGB(0, 0, 0);
 
 qm::Label* TextLabel(QWidget* parent, const QString& caption, double leftTw, double topTw)
 {
@@ -61,9 +62,9 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("frmTwoslit"))
     lblA = TextLabel(this, QString(), 330, 300);
     qm::SetFontOf(lblA, Meiryo, 14.25);
 
-    // Two lines, broken where the blanks are, as the label is too narrow for one.
-    GetSrcLink = new qm::Label(this, QStringLiteral("　C++ ソースファイルを\nダウンロードする"));
-    qm::SetFontOf(GetSrcLink, Meiryo, 12);
+    // Two lines, broken where the blanks were, in a size that fits the label's width.
+    GetSrcLink = new qm::Label(this, QStringLiteral("C++ ソースファイルを\nダウンロードする"));
+    qm::SetFontOf(GetSrcLink, Meiryo, 9.75);
     GetSrcLink->setAlignment(Qt::AlignCenter);
     GetSrcLink->setCursor(Qt::PointingHandCursor);
     qm::PlaceTw(GetSrcLink, 9015, 150, 2490, 735);
@@ -130,6 +131,11 @@ void MainWindow::Load()
 {
     qm::InitDisplay(*this);
     GetSrcLink->setBackColor(qm::RGB(248, 248, 248));
+    // The screen is dark, so that white dots of single photons stand out; the
+    // histogram takes the screen's colour when it is drawn.
+    Pic->setBackColor(ScreenColor);
+    Histo->setBackColor(ScreenColor);
+    Histo->surface().ForeColor = qm::RGB(255, 255, 255);
     surface().Cls();
     qm::Randomize();
     SlitCount = 2;

@@ -46,6 +46,8 @@ TEST_F(Twoslit, aRunSetsOneWhiteDotPerPhotonInOneSecondForAHundred)
         places.insert({d.x, d.y});
     }
     EXPECT_EQ(CountColor(img, White), places.size()) << "nothing else is white";
+    EXPECT_EQ(CountColor(img, qm::RGB(0, 0, 0)) + int(places.size()), img.width() * img.height())
+        << "the dots stand on a dark screen";
     // τ = 1/(0.05·100 + 100) s a photon, in the program's clock.
     EXPECT_NEAR(clock.jumped(), 100.0 / 105.0, 1e-6);
     EXPECT_EQ(win->Counts.total, 100);
@@ -127,6 +129,7 @@ TEST_F(Twoslit, theCountOnTheWayStandsInTheHistogramEveryHundredPhotons)
                    ASSERT_EQ(h.runs().size(), 1u) << "one count at a time, on a cleared picture";
                    const qm::TextRun& run = h.runs().front();
                    EXPECT_EQ(run.text, QStringLiteral(" %1").arg(shown));
+                   EXPECT_EQ(run.color, White) << "readable on the dark picture";
                    EXPECT_NEAR(run.x, 0.32 * h.ScaleWidth(), 0.01);
                    EXPECT_NEAR(run.y, 0.48 * h.ScaleHeight(), 0.01);
                    EXPECT_EQ(CountColor(HistoImage(), Cyan), 0) << "the last histogram is gone";
