@@ -159,25 +159,20 @@ void Surface::flushPolyline()
     }
     QPolygon points;
     points.swap(pending_);
-    QPainter& p = painter();
-    QPen pen(toQColor(pendingColor_));
-    pen.setWidth(std::max(1, pendingWidth_));
-    pen.setStyle(penStyle(pendingStyle_));
     if (pendingWidth_ > 1 && pendingStyle_ == DrawSolid) {
-        // Qt strokes a wide polyline through its generic stroker, which works out
-        // a round join with trigonometry at every vertex. Drawn as segments with
-        // square caps, the caps overlap over each vertex (covering the round join
-        // to within a fraction of a pixel) and Qt rasterises every segment
-        // directly, several times faster: an animation redraws such curves in full
-        // every frame.
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
-        std::vector<QLine> lines;
-        lines.reserve(std::size_t(points.size()));
+        // Wide solid curves are what animations redraw in full every frame. Qt
+        // would stroke each segment as a polygon; stamping the square pen along
+        // each segment straight into the picture gives the same square-capped
+        // pixels many times faster.
+        painter_.reset();
+        const QRgb bits = toRgb(pendingColor_);
         for (qsizetype i = 1; i < points.size(); ++i)
-            lines.emplace_back(points[i - 1], points[i]);
-        p.drawLines(lines.data(), int(lines.size()));
+            stampSegment(points[i - 1], points[i], bits, pendingWidth_);
     } else {
+        QPainter& p = painter();
+        QPen pen(toQColor(pendingColor_));
+        pen.setWidth(std::max(1, pendingWidth_));
+        pen.setStyle(penStyle(pendingStyle_));
         pen.setCapStyle(pendingWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
         pen.setJoinStyle(Qt::RoundJoin);
         p.setPen(pen);
@@ -318,6 +313,30 @@ void Surface::xorPixel(QPoint p, Color c)
 // The segment's pixels are toggled once each, and its end point is left out, so
 // that a curve drawn segment by segment has no holes where segments meet and
 // drawing it a second time restores every pixel.
+void Surface::stampSegment(QPoint a, QPoint b, QRgb bits, int width)
+{
+    const int w = std::max(1, int(std::lround(width * dpr_)));
+    int x0 = int(a.x() * dpr_), y0 = int(a.y() * dpr_);
+    const int x1 = int(b.x() * dpr_), y1 = int(b.y() * dpr_);
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    const int W = image_.width(), H = image_.height();
+    auto* const rows = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int lead = (w - 1) / 2;
+    int err = dx + dy;
+    for (;;) {
+        for (int yy = std::max(0, y0 - lead); yy < std::min(H, y0 - lead + w); ++yy)
+            for (int xx = std::max(0, x0 - lead); xx < std::min(W, x0 - lead + w); ++xx)
+                rows[yy * stride + xx] = bits;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
 void Surface::xorSegment(QPoint a, QPoint b, Color c)
 {
     const int w = std::max(1, int(std::lround(DrawWidth * dpr_)));

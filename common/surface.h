@@ -110,6 +110,7 @@ private:
     void endPainter();
     void flushPolyline();
     void applyPen(QPainter& p, Color c) const;
+    void stampSegment(QPoint a, QPoint b, QRgb bits, int width);
     void xorSegment(QPoint a, QPoint b, Color c);
     void xorPixel(QPoint p, Color c);
     void segment(double x1, double y1, double x2, double y2, Color c);
