@@ -1,16 +1,15 @@
 #pragma once
 // Where the two experiments draw: world-to-pixel mappings of the plane-wave and the
 // packet pictures, the step line's place and the packet's time labels.
-#include "common/math/colors.h"
+#include "common/scattering/scattercolors.h"
 
 #include <string>
 
 namespace ledge {
 
-// The waves' colours, their labels' and their rates' alike.
-inline constexpr qm::Color IncidentGreen = qm::RGB(96, 176, 136);
-inline constexpr qm::Color ReflectedPurple = qm::RGB(180, 0, 180);
-inline constexpr qm::Color TransmittedOrange = qm::RGB(192, 128, 0);
+using qm::IncidentGreen;
+using qm::ReflectedPurple;
+using qm::TransmittedOrange;
 
 // The plane-wave picture: −14.13 ≤ x ≤ 14.13 across, 3.5 ≥ y ≥ −3.5 down, the
 // step at the centre; wave values and V0 share the vertical scale.

@@ -4,7 +4,10 @@
 
 #include "common/clock.h"
 #include "common/keys.h"
-#include "ledge/stepwindow.h"
+#include "common/scattering/scattercolors.h"
+#include "common/scattering/wavedrawing.h"
+#include "common/controls.h"
+#include "common/surface.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -16,62 +19,58 @@ namespace ledge {
 
 using namespace packet;
 
-namespace {
-
-constexpr qm::Color FrameGrey = qm::RGB(96, 96, 96);
-
-} // namespace
-
 void PacketExperiment::SetUp()
 {
     qm::FirstTime = 1;
-    w_.Invis();
-    w_.pic->show();
-    w_.V0 = 0.45;
-    w_.pic->surface().Cls();
+    host_.SetParameter(0.45);
+    host_.DrawingPicture().surface().Cls();
 }
 
 void PacketExperiment::Run()
 {
-    w_.pic->surface().FontTransparent = true;
-    if (!w_.AskV0OrLeave())
+    host_.DrawingPicture().surface().FontTransparent = true;
+    if (!host_.AskParameter())
         return;
     Draw();
 }
 
 bool PacketExperiment::Draw()
 {
-    const auto [width, height] = w_.StartPicture();
+    const auto [width, height] = host_.StartPicture();
     scale_ = {.PicW = width, .PicH = height};
-    qm::Surface& s = w_.pic->surface();
+    qm::Surface& s = host_.DrawingPicture().surface();
     drawAxisAndStep();
 
-    StepPacket packet(w_.V0);
-    s.ForeColor = FrameGrey;
+    StepPacket packet(host_.Parameter());
+    s.ForeColor = qm::FrameGrey;
     // One frame a second when paced; Esc ends the run, even at full speed.
     qm::Pacer pacer = qm::Pacer::Yielding(TStep * 0.02, qm::SlowDraw == 1,
                                           [] { return qm::LastKey == qm::vbKeyEscape; });
-    PacketFrame f;
-    for (long t = 0; t <= TMax; t += static_cast<long>(TStep)) {
-        f = packet.Frame(static_cast<double>(t));
-        double x = 5;
-        const double y = (t / TStep + 2) * s.TextHeight(QStringLiteral("A")) * 0.8;
-        qm::PrintSup(s, x, y, QStringLiteral("Time: ") + QString::fromStdString(strTime(static_cast<float>(t))));
-        drawFrame(f);
-        switch (pacer.waitFor(t / static_cast<long>(TStep) + 1)) {
+    const auto wait = [&pacer](long n) {
+        switch (pacer.waitFor(n)) {
         case qm::Pace::End:
-            return false;
+            return qm::FramesEnd::Ended;
         case qm::Pace::Stop:
             qm::LastKey = 0;
-            return false;
+            return qm::FramesEnd::Stopped;
         case qm::Pace::Go:
             break;
         }
-    }
-    const PacketRates rates = RatesOf(f);
+        return qm::FramesEnd::Done;
+    };
+    const qm::WaveMapping map{.px = [this](double x) { return scale_.px2(x); },
+                              .py = [this](double y) { return scale_.py2(y); }};
+    PacketFrame last;
+    if (qm::DrawPacketFrames(s, packet, map, 0.8, wait, last) != qm::FramesEnd::Done)
+        return false;
+    const PacketRates rates = RatesOf(last);
     Refl = rates.Refl;
     Trans = rates.Trans;
-    printRates();
+    qm::PrintRates(s, 0.9 * s.ScaleHeight(),
+                   {.x = 0.2 * s.ScaleWidth(), .color = ReflectedPurple, .label = QStringLiteral("反射率: "),
+                    .percent = Refl * 100},
+                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = QStringLiteral("透過率: "),
+                    .percent = Trans * 100});
     return true;
 }
 
@@ -79,50 +78,19 @@ bool PacketExperiment::Draw()
 // to YMax) and a red mark at the centre energy.
 void PacketExperiment::drawAxisAndStep()
 {
-    qm::Surface& s = w_.pic->surface();
+    qm::Surface& s = host_.DrawingPicture().surface();
     for (long d = 0; d <= N / 2; d += 50) {
         s.Line(scale_.px2(-d), scale_.py2(0), scale_.px2(-d), scale_.py2(-0.0003), qm::clBlack);
         s.Line(scale_.px2(d), scale_.py2(0), scale_.px2(d), scale_.py2(-0.0003), qm::clBlack);
     }
     const long xc = qm::CInt(scale_.PicW) / 2;
     const long y0 = scale_.py2(0);
-    const long yV = scale_.StepY(w_.V0);
+    const long yV = scale_.StepY(host_.Parameter());
     s.Line(0, y0, xc, y0, qm::clBlue);
     s.Line(xc, y0, xc, yV, qm::clBlue);
     s.Line(xc, yV, scale_.PicW, yV, qm::clBlue);
     const long yE = scale_.EnergyY(E);
     s.Line(scale_.px2(0), yE, scale_.px2(10), yE, qm::clRed);
-}
-
-// Left of the step the left-hand solution, right of it the transmitted one.
-void PacketExperiment::drawFrame(const PacketFrame& f)
-{
-    qm::Surface& s = w_.pic->surface();
-    const qm::Color c = f.incoming ? IncidentGreen : TransmittedOrange;
-    s.PSet(scale_.px2(FirstLeft - N), scale_.py2(f.DensL[FirstLeft]), c);
-    for (long n = FirstLeft + 1; n < N; ++n)
-        s.LineTo(scale_.px2(n - N), scale_.py2(f.DensL[n]), c);
-    s.LineTo(scale_.px2(0), scale_.py2(f.DensL[0]), c);
-    for (long n = 0; n < XMax; ++n)
-        s.LineTo(scale_.px2(n), scale_.py2(f.DensR[n]), c);
-    s.Refresh();
-}
-
-void PacketExperiment::printRates()
-{
-    qm::Surface& s = w_.pic->surface();
-    const double y = 0.9 * s.ScaleHeight();
-    double x = 0.2 * s.ScaleWidth();
-    s.ForeColor = ReflectedPurple;
-    qm::PrintText(s, x, y, QStringLiteral("反射率: "));
-    qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(Refl * 100, "##0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" %"));
-    s.ForeColor = TransmittedOrange;
-    x = 0.7 * s.ScaleWidth();
-    qm::PrintText(s, x, y, QStringLiteral("透過率: "));
-    qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(Trans * 100, "##0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" %"));
-    s.Refresh();
 }
 
 void PacketExperiment::PaintInstructions(qm::Surface& s)

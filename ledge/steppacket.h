@@ -2,16 +2,15 @@
 // Experiment 2: a Gaussian packet of centre energy E hits the step; its density is
 // drawn at the times 0, 50, …, 500, one frame a second, with the time column at
 // the left, and the reflection and transmission probabilities follow.
-#include "ledge/stepexperiment.h"
+#include "common/scattering/scatterhost.h"
 #include "ledge/steplayout.h"
 #include "ledge/stepmodel.h"
 
 namespace ledge {
 
-class MainWindow;
-class PacketExperiment : public Experiment {
+class PacketExperiment : public qm::ScatterExperiment {
 public:
-    explicit PacketExperiment(MainWindow& w) : w_(w) {}
+    using qm::ScatterExperiment::ScatterExperiment;
 
     int PicHeightPx() const override { return 440; }
     // Exec20.
@@ -28,10 +27,7 @@ public:
 
 private:
     void drawAxisAndStep();
-    void drawFrame(const PacketFrame& f);
-    void printRates();
 
-    MainWindow& w_;
     PacketScale scale_;
 };
 

@@ -1,10 +1,11 @@
 #include "ledge/stepplanewave.h"
 
-#include "common/pacer.h"
-
+#include "common/scattering/wavedrawing.h"
+#include "common/surface.h"
+#include "common/controls.h"
+#include "common/form.h"
 #include "common/clock.h"
 #include "common/comment.h"
-#include "ledge/stepwindow.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -19,14 +20,12 @@ void PlaneWaveExperiment::SetUp()
 {
     qm::FirstTime = 1;
     CommentMask = -1;
-    w_.Invis();
-    w_.pic->show();
     DX = 14.13 / N;
 }
 
 void PlaneWaveExperiment::Run()
 {
-    if (!w_.AskV0OrLeave())
+    if (!host_.AskParameter())
         return;
     if (Draw())
         offerComment();
@@ -34,93 +33,38 @@ void PlaneWaveExperiment::Run()
 
 bool PlaneWaveExperiment::Draw()
 {
-    const auto [width, height] = w_.StartPicture();
+    const auto [width, height] = host_.StartPicture();
     scale_ = {.PicW = width, .PicH = height};
-    qm::Surface& s = w_.pic->surface();
+    qm::Picture& pic = host_.DrawingPicture();
+    qm::Surface& s = pic.surface();
+    const double V0 = host_.Parameter();
 
     const double middle = scale_.PicH / 2;
-    const long yV = scale_.StepY(w_.V0);
+    const long yV = scale_.StepY(V0);
     s.Line(0, middle, scale_.PicW / 2, middle, qm::clBlue);
     s.Line(scale_.PicW / 2, middle, scale_.PicW / 2, yV, qm::clBlue);
     s.Line(scale_.PicW / 2, yV, scale_.PicW, yV, qm::clBlue);
 
-    waves_ = SamplePlaneWaves(E, w_.V0, N, DX);
+    waves_ = SamplePlaneWaves(E, V0, N, DX);
     Trans = waves_.Trans;
-    if (!drawIncident() || !drawReflectedAndTransmitted())
+    const qm::WaveMapping map{.px = [this](double x) { return scale_.px1(x); },
+                              .py = [this](double y) { return scale_.py1(y); }};
+    const qm::WaveSamples samples{waves_.WaveIn, waves_.WaveRefl, waves_.WaveTrans, N, DX};
+    if (!qm::DrawPlaneWaves(s, &pic, map, samples, [this](int which) { dspWaveName(which); }))
         return false;
-    printRates();
-    return true;
-}
-
-// The incident wave grows from the left edge to the step in five seconds.
-bool PlaneWaveExperiment::drawIncident()
-{
-    qm::Surface& s = w_.pic->surface();
-    qm::Pacer pacer = qm::Pacer::Showing(5.0 / N, w_.pic, qm::SlowDraw == 1);
-    double x = scale_.px1(-N * DX), y = scale_.py1(waves_.WaveIn[N]);
-    for (long j = N - 1; j >= 0; --j) {
-        const double nx = scale_.px1(-j * DX), ny = scale_.py1(waves_.WaveIn[j]);
-        s.Line(x, y, nx, ny, IncidentGreen);
-        x = nx;
-        y = ny;
-        if (j == 3 * N / 4)
-            dspWaveName(1);
-        if (pacer.waitFor(N - j) == qm::Pace::End)
-            return false;
-    }
-    return true;
-}
-
-// The reflected and transmitted waves leave the step together and reach the
-// picture's edges five seconds later.
-bool PlaneWaveExperiment::drawReflectedAndTransmitted()
-{
-    qm::Surface& s = w_.pic->surface();
-    qm::Pacer pacer = qm::Pacer::Showing(5.0 / N, w_.pic, qm::SlowDraw == 1);
-    double rx = scale_.px1(0), ry = scale_.py1(waves_.WaveRefl[0]);
-    double tx = scale_.px1(0), ty = scale_.py1(waves_.WaveTrans[0]);
-    for (long j = 1; j <= N; ++j) {
-        const double nrx = scale_.px1(-j * DX), nry = scale_.py1(waves_.WaveRefl[j]);
-        s.Line(rx, ry, nrx, nry, ReflectedPurple);
-        rx = nrx;
-        ry = nry;
-        if (j == N / 4)
-            dspWaveName(2);
-        const double ntx = scale_.px1(j * DX), nty = scale_.py1(waves_.WaveTrans[j]);
-        s.Line(tx, ty, ntx, nty, TransmittedOrange);
-        tx = ntx;
-        ty = nty;
-        if (j == 3 * N / 4)
-            dspWaveName(3);
-        if (pacer.waitFor(j - 1) == qm::Pace::End)
-            return false;
-    }
-    return true;
-}
-
-void PlaneWaveExperiment::printRates()
-{
-    qm::Surface& s = w_.pic->surface();
     s.DrawWidth = 1;
-    s.FontName = w_.surface().FontName;
-    const double y = 0.85 * s.ScaleHeight();
-    s.ForeColor = ReflectedPurple;
-    double x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("  反射率: "));
-    qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format((1 - Trans) * 100, "##0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" %"));
-    s.ForeColor = TransmittedOrange;
-    x = 0.7 * s.ScaleWidth();
-    qm::PrintText(s, x, y, QStringLiteral("透過率: "));
-    qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(Trans * 100, "##0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" %"));
-    s.Refresh();
+    s.FontName = host_.HostWindow().surface().FontName;
+    qm::PrintRates(s, 0.85 * s.ScaleHeight(),
+                   {.x = 0, .color = ReflectedPurple, .label = QStringLiteral("  反射率: "), .percent = (1 - Trans) * 100},
+                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = QStringLiteral("透過率: "),
+                    .percent = Trans * 100});
+    return true;
 }
 
 void PlaneWaveExperiment::dspWaveName(int which)
 {
-    qm::Surface& s = w_.pic->surface();
-    const double V0 = w_.V0;
+    qm::Surface& s = host_.DrawingPicture().surface();
+    const double V0 = host_.Parameter();
     if (which == 2 && !(std::abs(V0) > 0.0099))
         return;
     qm::FontGuard font(s);
@@ -194,8 +138,15 @@ void PlaneWaveExperiment::dspWaveName(int which)
     }
 }
 
-void PlaneWaveExperiment::SetComment(long which)
+// Most runs whose height falls in a band get that band's comment, each at most
+// once until the experiment is chosen anew.
+void PlaneWaveExperiment::offerComment()
 {
+    if (!(qm::Rnd() > 0.1))
+        return;
+    const long c = CommentBit(host_.Parameter());
+    if (c == 0 || (CommentMask & c) == 0)
+        return;
     struct Comment { long bit; const char16_t* lines[3]; };
     static const Comment comments[] = {
         {1, {u"これは，ポテンシャルが全く無い場合です。", u"このとき，波は 反射せずに全部透過します。 ", u""}},
@@ -211,37 +162,14 @@ void PlaneWaveExperiment::SetComment(long which)
         {32, {u"これは，下り階段のポテンシャルの場合です。", u"", u""}},
         {64, {u"これは，負の大きな階段ポテンシャルの場合です。", u"透過波の波長が短い理由を考えて下さい。", u""}},
     };
-    for (const Comment& c : comments) {
-        if (c.bit != which)
+    for (const Comment& text : comments) {
+        if (text.bit != c)
             continue;
-        for (int i = 0; i < 3; ++i)
-            CommentLines[i + 1] = QString::fromUtf16(c.lines[i]);
+        CommentMask &= ~c;
+        host_.ShowComment({QString::fromUtf16(text.lines[0]), QString::fromUtf16(text.lines[1]),
+                           QString::fromUtf16(text.lines[2])});
         return;
     }
-}
-
-void PlaneWaveExperiment::PaintComment(qm::Surface& s)
-{
-    for (int i = 1; i <= 3; ++i) {
-        double x = 0.3 * s.TextWidth(QStringLiteral("A"));
-        qm::PrintText(s, x, (i - 0.1) * 0.9 * s.TextHeight(QStringLiteral("A")), CommentLines[i]);
-    }
-}
-
-// Most runs whose height falls in a band get that band's comment, each at most
-// once until the experiment is chosen anew.
-void PlaneWaveExperiment::offerComment()
-{
-    if (!(qm::Rnd() > 0.1))
-        return;
-    const long c = CommentBit(w_.V0);
-    if (c == 0 || (CommentMask & c) == 0)
-        return;
-    CommentMask &= ~c;
-    SetComment(c);
-    qm::CommentBox box(w_);
-    box.Move(w_.Left(), w_.Top() + 0.74 * w_.Height());
-    box.Show(1);
 }
 
 void PlaneWaveExperiment::PaintInstructions(qm::Surface& s)

@@ -2,20 +2,15 @@
 // Experiment 1: a plane wave of energy E meets the step; the incident wave and then
 // the reflected and transmitted waves grow on the picture, the rates follow, and a
 // comment on the chosen height may be offered once per choice of the experiment.
-#include "ledge/stepexperiment.h"
+#include "common/scattering/scatterhost.h"
 #include "ledge/steplayout.h"
 #include "ledge/stepmodel.h"
 
-#include <QString>
-#include <array>
-
 namespace ledge {
 
-class MainWindow;
-
-class PlaneWaveExperiment : public Experiment {
+class PlaneWaveExperiment : public qm::ScatterExperiment {
 public:
-    explicit PlaneWaveExperiment(MainWindow& w) : w_(w) {}
+    using qm::ScatterExperiment::ScatterExperiment;
 
     int PicHeightPx() const override { return 320; }
     // Exec10.
@@ -27,23 +22,16 @@ public:
     // The drawing and the rates for the current step height; false once the
     // program has ended meanwhile.
     bool Draw();
-    // Labels wave 1 (incident), 2 (reflected) or 3 (transmitted) with its formula.
-    void dspWaveName(int which);
-    void SetComment(long which);
-    void PaintComment(qm::Surface& s);
 
     static constexpr long N = 1024;   // grid intervals on each side of the step
     long CommentMask = -1;            // bits of the comments not yet shown
-    std::array<QString, 4> CommentLines;   // lines 1 .. 3
     double Trans = 0;
 
 private:
-    bool drawIncident();
-    bool drawReflectedAndTransmitted();
-    void printRates();
+    // Labels wave 1 (incident), 2 (reflected) or 3 (transmitted) with its formula.
+    void dspWaveName(int which);
     void offerComment();
 
-    MainWindow& w_;
     PlaneWaves waves_;
     PlaneScale scale_;
     double DX = 14.13 / N;
