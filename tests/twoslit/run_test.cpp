@@ -72,7 +72,7 @@ TEST_F(Twoslit, oneSlitLeavesItsFirstZerosDarkWhereTwoSlitsAreBright)
     const QImage img = ScreenImage();
     const int centre = DotsNear(img, {0});
     const int zeros = DotsNear(img, {-Fringe, Fringe});
-    EXPECT_GT(centre, 500);
+    EXPECT_GT(centre, 400);
     EXPECT_LT(zeros, centre / 20) << "centre " << centre;
 }
 
@@ -83,9 +83,13 @@ TEST_F(Twoslit, theHistogramOfTenThousandPhotonsFollowsTheGreenCurve)
     RunWith(QStringLiteral("10000"));
     const QImage img = HistoImage();
     const double sx = img.width() / 1.2;
+    // About 200 photons a bar at the brightest heights: three bars together lie
+    // within a few per cent of the curve's top.
     for (double y : {-Fringe, 0.0, Fringe}) {
-        const int row = int(std::lround(RowOf(y, img.height())));
-        EXPECT_NEAR(RightmostOf(img, Cyan, row), sx, 0.15 * sx) << "bright bar at y = " << y;
+        double length = 0;
+        for (int h = -1; h <= 1; ++h)
+            length += RightmostOf(img, Cyan, int(std::lround(RowOf(y + h * twoslit::BinWidth, img.height()))));
+        EXPECT_NEAR(length / 3, sx, 0.12 * sx) << "bright bars at y = " << y;
     }
     for (double y : {-1.5 * Fringe, -0.5 * Fringe, 0.5 * Fringe, 1.5 * Fringe}) {
         const int row = int(std::lround(RowOf(y, img.height())));

@@ -1,5 +1,6 @@
 #include "tests/twoslit/twoslit_fixture.h"
 
+#include "common/clock.h"
 #include "common/runtime.h"
 #include "common/sound.h"
 #include "common/weblink.h"
@@ -15,6 +16,8 @@ void Twoslit::SetUp()
     qm::SetWebOpener([](const QUrl&) { return true; });
     win = std::make_unique<MainWindow>();
     win->Show();
+    // The window seeds from the clock; a fixed seed makes each run's photons the same every time.
+    qm::SeedRnd(1927);
 }
 
 void Twoslit::TearDown()
