@@ -131,8 +131,8 @@ void MainWindow::Load()
 {
     qm::InitDisplay(*this);
     GetSrcLink->setBackColor(qm::RGB(248, 248, 248));
-    // The screen is dark, so that white dots of single photons stand out; the
-    // histogram takes the screen's colour when it is drawn.
+    // The screen is dark, so that the white dots of single photons stand out, and
+    // the histogram beside it too, with its count written in white.
     Pic->setBackColor(ScreenColor);
     Histo->setBackColor(ScreenColor);
     Histo->surface().ForeColor = qm::RGB(255, 255, 255);
