@@ -136,8 +136,9 @@ TEST_F(TroughRun, EachStateIsRingedOnTheDiagramAndDrawnOverItsDashedLevel)
                 EXPECT_TRUE(ColourNear(left, p, colour, 2)) << "curve at x = " << x;
             }
         }
-        // No red anywhere else on the diagram.
-        const double radius = 0.14 / Diagram().ScaleWidth() * right.width() + 2;
+        // No red anywhere else on the diagram: all within the ring's radius and
+        // the width of its two-pixel pen.
+        const double radius = 0.14 / Diagram().ScaleWidth() * right.width() + 3;
         for (int y = 0; y < right.height(); ++y)
             for (int x = 0; x < right.width(); ++x) {
                 if ((right.pixel(x, y) & 0xFFFFFF) != 0xFF0000)
