@@ -1,0 +1,8 @@
+#include "spring/mainwindow.h"
+
+#include "common/programmain.h"
+
+int main(int argc, char** argv)
+{
+    return qm::RunProgram<spring::MainWindow>(argc, argv, SUITE_PROGRAM_TITLE);
+}
