@@ -75,5 +75,33 @@ TEST_F(TroughRun, EscapeAtAnIntroductionPromptEndsTheProgram)
     }
 }
 
+// The window system may close the main window while a prompt or the height
+// dialog waits: the program ends there rather than going on behind it.
+TEST_F(TroughRun, ClosingTheMainWindowEndsTheProgramWhereverItWaits)
+{
+    enum Where { IntroductionPrompt, HeightQuestion, RunPrompt };
+    for (const Where where : {IntroductionPrompt, HeightQuestion, RunPrompt}) {
+        SCOPED_TRACE(where);
+        const auto close = [this] { window->close(); };
+        Script script;
+        if (where == IntroductionPrompt) {
+            script.when(PromptShown, close);
+        } else {
+            ThroughIntroduction(script);
+            if (where == HeightQuestion) {
+                script.when(HeightDialogShown, close);
+            } else {
+                script.when(HeightDialogShown, [] { AnswerHeight(QStringLiteral("7")); });
+                script.when(PromptShown, close);
+            }
+        }
+        Play(script);
+        EXPECT_FALSE(PromptShown());
+        EXPECT_FALSE(HeightDialogShown());
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
 } // namespace troughtest
