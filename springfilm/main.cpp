@@ -1,0 +1,8 @@
+#include "springfilm/mainwindow.h"
+
+#include "common/programmain.h"
+
+int main(int argc, char** argv)
+{
+    return qm::RunProgram<springfilm::MainWindow>(argc, argv, SUITE_PROGRAM_TITLE);
+}
