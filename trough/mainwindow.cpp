@@ -12,7 +12,6 @@
 #include "common/sound.h"
 #include "trough/wellcolors.h"
 #include "trough/welldiagram.h"
-#include "trough/welleigenfunction.h"
 #include "trough/wellintro.h"
 #include "trough/wellpicture.h"
 
