@@ -2,6 +2,7 @@
 
 #include "common/fonts.h"
 #include "common/keys.h"
+#include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
 #include "common/shared.h"
@@ -23,6 +24,16 @@ private:
 };
 
 } // namespace
+
+QString PlainNumber(double value)
+{
+    QString text = QString::fromStdString(NumStr(value));
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, QLatin1Char('0'));
+    return text;
+}
 
 ScatterWindow::ScatterWindow(RunFlow flow, CommentStyle comments)
     : Form(QStringLiteral("mainWindow")), flow_(flow), commentStyle_(comments)

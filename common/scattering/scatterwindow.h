@@ -25,6 +25,10 @@ struct CommentStyle {
     double lineStep = 0.9;
 };
 
+// A value as a dialog's box offers it unformatted: the shortest text, with a zero
+// before a leading point ("0.5", "-1", "10").
+QString PlainNumber(double value);
+
 enum class RunFlow {
     Timer,     // a timer starts one run after another
     Handler,   // the handler that chose the experiment runs until the menu returns
