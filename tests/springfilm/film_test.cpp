@@ -141,4 +141,38 @@ TEST_F(Springfilm, filmEndsByItselfAfterThirtyPeriodsWithItsButtonsAsTheyWere)
     EXPECT_TRUE(win->Pic->isVisible()) << "the last frame stays on the graph";
 }
 
+// The inset's ellipse: centre at 1.4·(x_c, A sin ωt) in quarters of the inset,
+// half-axes 0.3σ across and 0.3/σ up.
+TEST_F(Springfilm, insetEllipseRunsRoundTheCircleOfTheAmplitudeWithAxesOfTheWidthAndItsInverse)
+{
+    qmtest::Script s;
+    StartFilm(s, Qt::Key_A);
+    for (double t : {0.0, 0.1, 0.25, 0.6}) {
+        s.when(FilmAt(t), [this, t] {
+            const QImage img = win->pic2->surface().image().copy();
+            const QRgb fill = qRgb(0, 255, 255);
+            double sx = 0, sy = 0, n = 0;
+            int left = img.width(), right = -1, top = img.height(), bottom = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if ((img.pixel(x, y) & 0xFFFFFF) == (fill & 0xFFFFFF)) {
+                        sx += x, sy += y, ++n;
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GT(n, 0) << "t = " << t;
+            const double half = img.width() / 2.0, quarter = half / 2;
+            const double phi = 2 * M_PI * win->packet.phaseTime;
+            const double c = std::cos(phi), sn = std::sin(phi);
+            const double sigma = std::sqrt(0.49 * c * c + sn * sn / 0.49);
+            EXPECT_NEAR(sx / n + 0.5, half + 1.4 * quarter * c, 1.0) << "t = " << t;
+            EXPECT_NEAR(sy / n + 0.5, half + 1.4 * quarter * sn, 1.0) << "t = " << t;
+            EXPECT_NEAR((right - left + 1) / 2.0, quarter * 0.3 * sigma, 1.5) << "t = " << t;
+            EXPECT_NEAR((bottom - top + 1) / 2.0, quarter * 0.3 / sigma, 1.5) << "t = " << t;
+        });
+    }
+    Play(s);
+    EXPECT_TRUE(s.done());
+}
+
 } // namespace
