@@ -10,6 +10,8 @@
 #include "common/shared.h"
 #include "skewspring/turnpoint.h"
 
+#include <algorithm>
+
 namespace skewspring {
 
 namespace {
@@ -37,6 +39,9 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     Title = FixedLabel(this, QStringLiteral("《 １次元非調和振動子の固有状態　》"), 2700, 165, 15.75);
     // Names the companion document; it has no action.
     lblPDF = FixedLabel(this, QStringLiteral("skewspring.Pdf"), 10470, 8370, 12);
+    // Laid out for a narrower face than the ones at hand: keep it inside the window.
+    constexpr int Margin = 6;
+    lblPDF->move(std::min(lblPDF->x(), width() - lblPDF->width() - Margin), lblPDF->y());
 
     pic = new qm::Picture(this, QStringLiteral("pic(1)"));
     pic->surface().FontName = QStringLiteral("メイリオ");
