@@ -21,8 +21,8 @@ namespace {
 
 constexpr qm::Color MenuBlue = qm::RGB(0, 0, 192);
 
-// The comment strip of the hill and the delta programs: lines 1.9 heights apart.
-constexpr qm::CommentStyle Comments{.top = 0.75, .fontSize = 13, .left = 0.2, .lineOffset = -0.5, .lineStep = 1.9};
+// The comment strip at 13 points, its three lines spaced so that all fit the strip.
+constexpr qm::CommentStyle Comments{.top = 0.75, .fontSize = 13, .left = 0.2, .lineOffset = -0.55, .lineStep = 1.1};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -38,6 +38,7 @@ MainWindow::MainWindow() : qm::ScatterWindow(qm::RunFlow::Handler, Comments)
     for (int i : {3, 4}) {
         picA[i] = new qm::Picture(this, QStringLiteral("picA"));
         qm::PlaceTw(picA[i], 300, i == 3 ? 3240 : 4080, 11250, 615);
+        picA[i]->setBorder(false);
         picA[i]->surface().AutoRedraw = true;
     }
     lblA[5] = MenuLabel(QStringLiteral("５． 終 了 (Esc)"), 1800, 5040, 15.75);

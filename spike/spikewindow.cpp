@@ -20,8 +20,8 @@ namespace {
 
 constexpr qm::Color MenuBlue = qm::RGB(0, 0, 192);
 
-// The comment strip of the hill and the delta programs: lines 1.9 heights apart.
-constexpr qm::CommentStyle Comments{.top = 0.75, .fontSize = 0, .left = 0.2, .lineOffset = -0.5, .lineStep = 1.9};
+// The comment strip: lines spaced as the hill program's, so that three would fit.
+constexpr qm::CommentStyle Comments{.top = 0.75, .fontSize = 0, .left = 0.2, .lineOffset = -0.55, .lineStep = 1.1};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 

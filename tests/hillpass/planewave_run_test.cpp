@@ -173,8 +173,14 @@ TEST_F(HillRun, EachBandOfHeightsHasItsCommentOnce)
         script.when([] { return DialogShown() || Comment(); }, [&offered] {
             qm::CommentBox* box = Comment();
             offered << (box ? Texts(box->picCom->surface()).join("") : QString());
-            if (box)
-                qmtest::Click(box->cmdOK);
+            if (!box)
+                return;
+            // Every line lies wholly inside the strip.
+            qm::Surface& s = box->picCom->surface();
+            const double lineHeight = s.TextHeight(QStringLiteral("A"));
+            for (const qm::TextRun& r : s.runs())
+                EXPECT_LE(r.y + lineHeight, s.ScaleTop() + s.ScaleHeight()) << r.text.toStdString();
+            qmtest::Click(box->cmdOK);
         });
     }
     script.when(DialogShown, [] { PressInDialog(Qt::Key_Escape); });
