@@ -60,7 +60,7 @@ void MainWindow::StartRun()
         if (i % 100 == 0) {
             histo.Cls();
             double x = 0.32 * histo.ScaleWidth();
-            qm::PrintText(histo, x, 0.48 * histo.ScaleHeight(), QString::fromStdString(" " + qm::NumStr(i)));
+            qm::PrintText(histo, x, 0.48 * histo.ScaleHeight(), QLatin1Char(' ') + QString::fromStdString(qm::NumStr(i)));
         }
         if (pacer.waitFor(i) == qm::Pace::End)
             return;
