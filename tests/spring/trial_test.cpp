@@ -202,12 +202,6 @@ TEST_F(SpringRun, ClosingTheEnergyDialogByTheWindowSystemLeavesLikeCancel)
     EXPECT_EQ(w.Mode, MainWindow::MenuMode);
 }
 
-} // namespace
-} // namespace springtest
-
-namespace springtest {
-namespace {
-
 TEST_F(SpringRun, TheArrowKeyTurnsTheThirdTryEven)
 {
     MainWindow& w = Start();
