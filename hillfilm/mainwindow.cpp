@@ -6,7 +6,6 @@
 #include "common/keys.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
-#include "common/printing.h"
 #include "common/runtime.h"
 #include "common/shared.h"
 #include "common/sound.h"
@@ -26,7 +25,6 @@ namespace hillfilm {
 namespace {
 
 constexpr double noDeadline = std::numeric_limits<double>::infinity();
-constexpr int pagesLeft = 910, pagesTop = 741;
 
 // Places a control by its design place in pixels.
 void PlacePx(QWidget* w, double left, double top, double width = -1, double height = -1)
@@ -74,7 +72,7 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
 
     Label1 = new qm::Label(this, QStringLiteral("p. 57～59, 87"));
     qm::SetFontOf(Label1, QStringLiteral("メイリオ"), 12);
-    PlacePx(Label1, pagesLeft, pagesTop, 113, 25);
+    PlacePx(Label1, 910, 741, 113, 25);
 
     speedFile = qm::SpeedFilePath(QStringLiteral("hillfilm.spd"));
 }
