@@ -208,13 +208,15 @@ void Surface::segment(double x1, double y1, double x2, double y2, Color c)
     const bool samePen = pendingColor_ == c && pendingWidth_ == DrawWidth && pendingStyle_ == DrawStyle;
     if (!pending_.isEmpty() && samePen && pending_.last() == a) {
         pending_.append(b);
-        return;
+    } else {
+        flushPolyline();
+        pendingColor_ = c;
+        pendingWidth_ = DrawWidth;
+        pendingStyle_ = DrawStyle;
+        pending_ << a << b;
     }
-    flushPolyline();
-    pendingColor_ = c;
-    pendingWidth_ = DrawWidth;
-    pendingStyle_ = DrawStyle;
-    pending_ << a << b;
+    // A curve still growing shows at the next repaint, which draws it first.
+    markDirty();
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color c) { segment(x1, y1, x2, y2, c); }
