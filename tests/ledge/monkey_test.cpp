@@ -2,6 +2,7 @@
 #include "tests/ledge/ledgerun.h"
 
 #include "tests/support/monkey.h"
+#include "tests/support/warningtrap.h"
 
 #include <QSet>
 #include <QtGlobal>
@@ -9,28 +10,7 @@
 namespace ledgetest {
 namespace {
 
-// Collects the warnings and errors the program writes while it lives.
-class WarningTrap {
-public:
-    WarningTrap() { previous_ = qInstallMessageHandler(&WarningTrap::handle); }
-    ~WarningTrap() { qInstallMessageHandler(previous_); }
-    WarningTrap(const WarningTrap&) = delete;
-    WarningTrap& operator=(const WarningTrap&) = delete;
-    static QStringList& caught()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& msg)
-    {
-        // The headless platform says so whenever a window is raised.
-        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains(QStringLiteral("does not support raise()")))
-            caught() << msg;
-    }
-    QtMessageHandler previous_;
-};
+using qmtest::WarningTrap;
 
 // Notes what the monkey got to see, polled from a timer that also runs inside
 // modal dialogs and paced drawings.
