@@ -5,6 +5,7 @@
 #include "common/display.h"
 #include "common/hitkey.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/runtime.h"
 #include "common/shared.h"
 #include "common/sound.h"
@@ -23,35 +24,34 @@ constexpr int NumberBoxHeight = 31;
 // steps of one line from the first line's top.
 constexpr int IntroLeft = 32, IntroTop = 60, IntroStep = 38;
 struct IntroLine {
-    const char16_t* text;
+    const char* text;
     double top;   // lines below lblA(1)
 };
 constexpr std::array<IntroLine, 10> Introduction{{
-    {u"", 0},
-    {u"　 一般に，波長の異なる波を重ね合わせることにより，", 0},
-    {u"空間的に局在した波 （波束）を作ることができます。", 1},
-    {u"　 ここでは,  １５ 個の波を重ね合わせることにより", 2.5},
-    {u"波束が作られていく様子を実際に確かめてみましょう。", 3.5},
-    {u"　 実行を開始すると，波長と振幅の異なる １５ 個の平面波が", 5},
-    {u"次々に画面に描かれます。平面波の番号を指定すると，", 6},
-    {u"（あるいは，平面波をひとつづつマウスでクリックすると）", 7},
-    {u"それらの重ね合わせが 下のウィンドウに表示されます。", 8},
-    {u"　どれかのキーを押すと，実行を開始します.", 10},
+    {"", 0},
+    {QT_TRANSLATE_NOOP("bunchsum", "　 一般に，波長の異なる波を重ね合わせることにより，"), 0},
+    {QT_TRANSLATE_NOOP("bunchsum", "空間的に局在した波 （波束）を作ることができます。"), 1},
+    {QT_TRANSLATE_NOOP("bunchsum", "　 ここでは,  １５ 個の波を重ね合わせることにより"), 2.5},
+    {QT_TRANSLATE_NOOP("bunchsum", "波束が作られていく様子を実際に確かめてみましょう。"), 3.5},
+    {QT_TRANSLATE_NOOP("bunchsum", "　 実行を開始すると，波長と振幅の異なる １５ 個の平面波が"), 5},
+    {QT_TRANSLATE_NOOP("bunchsum", "次々に画面に描かれます。平面波の番号を指定すると，"), 6},
+    {QT_TRANSLATE_NOOP("bunchsum", "（あるいは，平面波をひとつづつマウスでクリックすると）"), 7},
+    {QT_TRANSLATE_NOOP("bunchsum", "それらの重ね合わせが 下のウィンドウに表示されます。"), 8},
+    {QT_TRANSLATE_NOOP("bunchsum", "　どれかのキーを押すと，実行を開始します."), 10},
 }};
 // The screens end at lblA(2), lblA(4), lblA(8) and lblA(9).
 constexpr std::array<std::pair<int, int>, 3> IntroScreens{{{1, 4}, {5, 8}, {9, 9}}};
 
-const QString Explanation = QStringLiteral(
-    "\n"
-    "  この結果から分かるように，中央では，全ての波が同じ位相を持つので，"
-    "それらの重ね合わせは，強め合って大きなピークを持ちます。\n"
-    "  一方，それ以外の場所では，位相がずれているために打消し合います。\n"
-    "  このため，中央の付近だけで振幅が大きくなります。\n"
-    "\n"
-    " ･･･ これが，波束です。");
-
-const QString ChoosingMessage = QStringLiteral("   ESC キーを押せば，終了");
-const QString ReturnMessage = QStringLiteral("Enter キーを押すと，初期画面に戻ります.");
+// The explanation shown once the packet is complete, a paragraph a line.
+QString Explanation()
+{
+    return QStringLiteral("\n") +
+           qm::Tr("bunchsum", "  この結果から分かるように，中央では，全ての波が同じ位相を持つので，"
+                              "それらの重ね合わせは，強め合って大きなピークを持ちます。") +
+           QStringLiteral("\n") + qm::Tr("bunchsum", "  一方，それ以外の場所では，位相がずれているために打消し合います。") +
+           QStringLiteral("\n") + qm::Tr("bunchsum", "  このため，中央の付近だけで振幅が大きくなります。") +
+           QStringLiteral("\n\n") + qm::Tr("bunchsum", " ･･･ これが，波束です。");
+}
 
 // Keys at the prompt that switch the pacing off for the rest of the program.
 bool SwitchesPacingOff(long keyCode)
@@ -86,11 +86,11 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     KeyPreview = true;
     surface().setScaleMode(qm::ScalePixels);
 
-    lblHead = TextLabel(this, QStringLiteral("《 平面波の重ね合わせにより波束を作る 》"), 18, 177, 4);
+    lblHead = TextLabel(this, qm::Tr("bunchsum", "《 平面波の重ね合わせにより波束を作る 》"), 18, 177, 4);
     lblHead->setObjectName(QStringLiteral("lblHead"));
     for (int i = 1; i <= 9; ++i) {
         const IntroLine& line = Introduction[static_cast<std::size_t>(i)];
-        lblA[i] = TextLabel(this, QString::fromUtf16(line.text), 15.75, IntroLeft,
+        lblA[i] = TextLabel(this, qm::Tr("bunchsum", line.text), 15.75, IntroLeft,
                             IntroTop + static_cast<int>(line.top * IntroStep));
         lblA[i]->setObjectName(QStringLiteral("lblA(%1)").arg(i));
         lblA[i]->hide();
@@ -107,13 +107,13 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     txtB = new QPlainTextEdit(this);
     txtB->setObjectName(QStringLiteral("txtB"));
     txtB->setReadOnly(true);
-    txtB->setPlainText(Explanation);
+    txtB->setPlainText(Explanation());
     qm::SetFontOf(txtB, Meiryo, 14.25);
     qm::PlaceTw(txtB, 15 * 493, 15 * 83, 15 * 276, 15 * 404);
     txtB->setFocusPolicy(Qt::NoFocus);
     txtB->hide();
 
-    lblNo = TextLabel(this, QStringLiteral("どの波を加えますか？"), 12, 8, 0);
+    lblNo = TextLabel(this, qm::Tr("bunchsum", "どの波を加えますか？"), 12, 8, 0);
     lblNo->setObjectName(QStringLiteral("lblNo"));
     lblNo->hide();
     txtNo = new qm::TextBox(this);
@@ -126,7 +126,7 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     qm::SetForeColor(lblMsg, MessageBlue);
     lblMsg->hide();
-    lblPage = new qm::Label(this, QStringLiteral("p. 41 ～ 42"));
+    lblPage = new qm::Label(this, qm::Tr("bunchsum", "p. 41 ～ 42"));
     lblPage->setObjectName(QStringLiteral("lblPage"));
     qm::SetFontOf(lblPage, Meiryo, 12);
     lblPage->setAlignment(Qt::AlignCenter);
@@ -217,7 +217,7 @@ bool MainWindow::Exec()
     }
 
     qm::SetTopmost(this);
-    lblMsg->setCaption(ChoosingMessage);
+    lblMsg->setCaption(qm::Tr("bunchsum", "   ESC キーを押せば，終了"));
     lblMsg->show();
     lblNo->show();
     txtNo->show();
@@ -233,7 +233,7 @@ bool MainWindow::Exec()
         DrawSum(picW[SumPicture]->surface(), sum->sumWave());
     }
 
-    lblMsg->setCaption(ReturnMessage);
+    lblMsg->setCaption(qm::Tr("bunchsum", "Enter キーを押すと，初期画面に戻ります."));
     submitFlag = false;
     txtB->show();
     qm::PlayChimes();

@@ -1,5 +1,6 @@
 #include "bunchsum/wavedrawing.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/runtime.h"
@@ -63,7 +64,7 @@ void DrawSum(qm::Surface& s, const Curve& sum)
         s.FontSize = 12;
         s.CurrentX = 0;
         s.CurrentY = -7.5;
-        s.Print(QStringLiteral("  重ね合わせ"));
+        s.Print(qm::Tr("bunchsum", "  重ね合わせ"));
     }
     s.PSet(0, -sum[0]);
     for (int i = 1; i <= LastPoint; ++i)

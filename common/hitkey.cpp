@@ -1,6 +1,7 @@
 #include "common/hitkey.h"
 
 #include "common/keys.h"
+#include "common/language.h"
 
 #include "common/shared.h"
 
@@ -13,7 +14,7 @@ HitKeyDialog::HitKeyDialog() : Form(QStringLiteral("frmHitKey"))
     setClientSize(3525, 330);
     setFontSpec(QStringLiteral("メイリオ"), 14.25);
 
-    lblHitKey = new Label(this, QStringLiteral("  どれかのキーを押してください"));
+    lblHitKey = new Label(this, Tr("common", "  どれかのキーを押してください"));
     lblHitKey->setObjectName(QStringLiteral("lblHitKey"));
     SetFontOf(lblHitKey, QStringLiteral("メイリオ"), 12);
     SetForeColor(lblHitKey, RGB(0, 0, 160));

@@ -1,7 +1,9 @@
-// The main of every program: the application, its title for the window system,
-// the main window, and the event loop unless the program ended while loading.
+// The main of every program: the application, the language of its texts, its
+// title for the window system, the main window, and the event loop unless the
+// program ended while loading.
 #pragma once
 
+#include "common/language.h"
 #include "common/runtime.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@ template <class MainWindow>
 int RunProgram(int argc, char** argv, const char* title)
 {
     QApplication app(argc, argv);
+    UseLanguage(ChooseLanguage());
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title));
     MainWindow window;
     // Window lists and task switchers name the program, even where its designed

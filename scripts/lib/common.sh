@@ -2,7 +2,7 @@
 # suite needs, installed only when missing, and the build trees.
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcanberra-dev libasound2-dev libxcb1-dev)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcanberra-dev libasound2-dev libxcb1-dev)
 font_packages=(fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-liberation fonts-urw-base35)
 run_packages=(sound-theme-freedesktop libcanberra0)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev)
