@@ -1,11 +1,13 @@
-# Shared by scripts/run, scripts/test and scripts/shoot: the Debian packages the
-# suite needs, installed only when missing, and the build trees.
+# Shared by scripts/run, scripts/test, scripts/shoot and scripts/package: the
+# Debian packages the suite needs, installed only when missing, and the build
+# trees. The package's dependencies are read from font_packages and run_packages.
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcanberra-dev libasound2-dev libxcb1-dev)
 font_packages=(fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-liberation fonts-urw-base35)
 run_packages=(sound-theme-freedesktop libcanberra0)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev)
+package_packages=(dpkg-dev file)
 shoot_packages=(xvfb xdotool imagemagick x11-utils)
 
 # Installs whatever of the named packages is not installed yet.
