@@ -60,7 +60,7 @@ std::string ExponentText(int exponent)
 {
     std::string digits = std::to_string(std::abs(exponent));
     if (digits.size() < 2)
-        digits.insert(0, "0");
+        digits.insert(0, 1, '0');
     return (exponent < 0 ? "E-" : "E+") + digits;
 }
 
@@ -153,7 +153,7 @@ std::string FormatDecimal(const Decimal& d, const Pattern& p)
         for (; it != fixed.rend() && *it == '9'; ++it)
             *it = '0';
         if (it == fixed.rend())
-            fixed.insert(0, "1");
+            fixed.insert(0, 1, '1');
         else
             ++*it;
     }
@@ -201,9 +201,9 @@ std::string FixNumStr(std::string_view s)
 {
     std::string t = Trim(s);
     if (t.starts_with('.'))
-        t.insert(0, "0");
+        t.insert(0, 1, '0');
     else if (t.starts_with("-."))
-        t.insert(1, "0");
+        t.insert(1, 1, '0');
     const std::size_t mantissaEnd = std::min(t.find('E'), t.size());
     const std::string_view mantissa = std::string_view(t).substr(0, mantissaEnd);
     if (mantissa.find('.') == std::string_view::npos && !mantissa.empty() && IsDigit(mantissa.back()))
