@@ -442,8 +442,10 @@ void Surface::Print(const QString& text, bool newLine)
 void Surface::record(const QString& text, QPointF px)
 {
     const auto whole = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, -1e6, 1e6))) : -1000000; };
-    TextRun run{text, CurrentX, CurrentY, whole(px.x()), whole(px.y()),
+    TextRun run{text, CurrentX, CurrentY, whole(px.x()), whole(px.y()), QRect(),
                 FontName, FontSize, FontBold, FontItalic, ForeColor};
+    if (run.px > -1000000 && run.py > -1000000)
+        run.ink = metrics().tightBoundingRect(text).translated(px.x(), px.y() + ascent_).toAlignedRect();
     qCInfo(lcPrint).noquote() << "surface=" + name_ << "x=" + QString::number(run.px)
                               << "y=" + QString::number(run.py) << "font=" + run.font
                               << "size=" + QString::number(run.size) << "bold=" + QString::number(run.bold)

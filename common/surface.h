@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -22,6 +23,7 @@ struct TextRun {
     QString text;
     double x = 0, y = 0;      // CurrentX, CurrentY in the surface's units
     int px = 0, py = 0;       // top-left in logical pixels
+    QRect ink;                // the glyphs' tight box in logical pixels
     QString font;             // the name asked for
     double size = 0;
     bool bold = false, italic = false;

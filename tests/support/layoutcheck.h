@@ -1,0 +1,28 @@
+#pragma once
+// Checks that what a screen shows can be read: no printed run leaves its picture
+// and no two runs lie on each other; no label's text runs off its window or into
+// another control. Each returns a description of every problem, empty when the
+// layout is sound, so a failure names the texts concerned.
+#include "common/surface.h"
+
+#include <QStringList>
+
+class QWidget;
+
+namespace qmtest {
+
+struct RunRules {
+    // Pixels of ink that may stick out or touch before it counts.
+    int tolerance = 1;
+};
+
+// The runs printed on the surface since it was last cleared. A run printed again
+// at its own place (a number recoloured) and the one-character marks that signs
+// are built from (a bar over h, a dot, a prime) are not counted as overlaps.
+QStringList RunProblems(const qm::Surface& s, const RunRules& rules = {});
+
+// The visible labels of the window: each one's text inside the window, and clear
+// of every other visible label, picture and control of the window.
+QStringList LabelProblems(const QWidget& window, int tolerance = 1);
+
+} // namespace qmtest
