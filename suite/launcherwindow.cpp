@@ -1,0 +1,191 @@
+#include "suite/launcherwindow.h"
+
+#include "common/fonts.h"
+#include "suite/catalogue.h"
+#include "suite/commandpath.h"
+#include "suite/programcard.h"
+#include "suite/thumbnail.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace suite {
+namespace {
+
+constexpr int Columns = 4;
+const QString Face = QStringLiteral("メイリオ");
+
+QLabel* TextLabel(const QString& text, double points, bool bold = false)
+{
+    auto* label = new QLabel(text);
+    label->setFont(qm::MakeFont(Face, points, bold));
+    return label;
+}
+
+} // namespace
+
+LauncherPlaces LauncherPlaces::OfThisProcess()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir, {}, PictureFolders(dir)};
+}
+
+LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
+    : QWidget(parent), places_(std::move(places))
+{
+    setWindowTitle(LauncherTitle());
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    page->setContentsMargins(16, 12, 16, 12);
+    page->setSpacing(8);
+    page->addWidget(TextLabel(LauncherTitle(), 16, true));
+    page->addWidget(TextLabel(QStringLiteral("番号のキー、Enter またはクリックでプログラムが始まります（いくつでも）。"
+                                             "矢印キーと Tab で選び、Esc で閉じます。"),
+                              10.5));
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    const auto& catalogue = Catalogue();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        auto* card = new ProgramCard(catalogue[i], CardKeyLabel(int(i)), this);
+        connect(card, &ProgramCard::activated, this, [this, i] { startProgram(int(i)); });
+        grid->addWidget(card, int(i) / Columns, int(i) % Columns);
+        cards_.push_back(card);
+    }
+    // Every card as tall as the tallest, so the rows line up.
+    int height = 0;
+    for (ProgramCard* card : cards_)
+        height = std::max(height, card->neededHeight());
+    for (ProgramCard* card : cards_)
+        card->setFixedHeight(height);
+    page->addLayout(grid);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(TextLabel(QStringLiteral("始めるプログラムの大きさ（S キーで切り替え）:"), 10.5));
+    sizes_ = new QButtonGroup(this);
+    for (int percent : ChildSizes) {
+        auto* choice = new QRadioButton(QStringLiteral("%1 %").arg(percent));
+        choice->setFont(qm::MakeFont(Face, 10.5));
+        sizes_->addButton(choice, percent);
+        bottom->addWidget(choice);
+    }
+    bottom->addSpacing(24);
+    status_ = TextLabel(QString(), 10.5);
+    status_->setMinimumWidth(420);
+    bottom->addWidget(status_, 1);
+    page->addLayout(bottom);
+
+    setSizePercent(SizeFromText(qEnvironmentVariable(SizeVariable)));
+    if (!cards_.empty())
+        cards_.front()->setFocus();
+}
+
+int LauncherWindow::sizePercent() const
+{
+    return sizes_->checkedId() > 0 ? sizes_->checkedId() : ChildSizes.front();
+}
+
+void LauncherWindow::setSizePercent(int percent)
+{
+    if (auto* choice = sizes_->button(SizeFromText(QString::number(percent))))
+        choice->setChecked(true);
+}
+
+ProgramCard* LauncherWindow::currentCard() const
+{
+    const auto it = std::find(cards_.begin(), cards_.end(), focusWidget());
+    return it == cards_.end() ? nullptr : *it;
+}
+
+QString LauncherWindow::statusText() const { return status_->text(); }
+
+bool LauncherWindow::startProgram(int index)
+{
+    if (index < 0 || index >= int(cards_.size()))
+        return false;
+    const ProgramEntry& entry = cards_[std::size_t(index)]->entry();
+    cards_[std::size_t(index)]->setFocus();
+    const QString command = FindProgramCommand(entry.name, places_.launcherDir, places_.pathDirs);
+    if (command.isEmpty()) {
+        status_->setText(QStringLiteral("「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
+        return false;
+    }
+    const StartRequest request{entry.name, command,
+                               EnvironmentWithSize(QProcessEnvironment::systemEnvironment(), sizePercent())};
+    if (!starter_(request)) {
+        status_->setText(QStringLiteral("「%1」を始められませんでした（%2）。").arg(entry.title, command));
+        return false;
+    }
+    status_->setText(QStringLiteral("「%1」を %2 % で始めました。").arg(entry.title).arg(sizePercent()));
+    return true;
+}
+
+void LauncherWindow::moveCurrent(GridMove move)
+{
+    const auto it = std::find(cards_.begin(), cards_.end(), currentCard());
+    if (it == cards_.end())
+        return;
+    const int to = MoveInGrid(int(it - cards_.begin()), int(cards_.size()), Columns, move);
+    cards_[std::size_t(to)]->setFocus(Qt::OtherFocusReason);
+}
+
+void LauncherWindow::keyPressEvent(QKeyEvent* e)
+{
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (const int index = CardIndexForKey(e->key()); plain && index >= 0 && index < int(cards_.size())) {
+        startProgram(index);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_S: {
+        const auto* at = std::find(ChildSizes.begin(), ChildSizes.end(), sizePercent());
+        setSizePercent(at + 1 == ChildSizes.end() ? ChildSizes.front() : *(at + 1));
+        return;
+    }
+    case Qt::Key_Left:
+        return moveCurrent(GridMove::Left);
+    case Qt::Key_Right:
+        return moveCurrent(GridMove::Right);
+    case Qt::Key_Up:
+        return moveCurrent(GridMove::Up);
+    case Qt::Key_Down:
+        return moveCurrent(GridMove::Down);
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void LauncherWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The pictures come one an event-loop turn after the window shows, so the
+    // cards appear at once and fill in.
+    if (!picturesStarted_) {
+        picturesStarted_ = true;
+        QTimer::singleShot(0, this, &LauncherWindow::loadNextPicture);
+    }
+}
+
+void LauncherWindow::loadNextPicture()
+{
+    if (picturesDone())
+        return;
+    ProgramCard* card = cards_[nextPicture_++];
+    const QString path = FindPicture(card->entry().picture, places_.pictureFolders);
+    if (!path.isEmpty())
+        card->setPicture(LoadThumbnail(path, card->pictureBoxPixels()));
+    QTimer::singleShot(0, this, &LauncherWindow::loadNextPicture);
+}
+
+} // namespace suite

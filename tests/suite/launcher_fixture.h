@@ -1,0 +1,33 @@
+#pragma once
+// A launcher shown and active, whose programs' commands are empty executable
+// files in a folder of the test's own, and whose starter records what it would
+// start instead of starting it.
+#include "suite/childstart.h"
+#include "suite/launcherwindow.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+class Launcher : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes an empty file and marks it executable.
+    static void MakeExecutable(const QString& path);
+
+    // The names of the programs started so far, in order.
+    QStringList startedPrograms() const;
+    // The QM_SIZE handed to the last program started.
+    QString lastSize() const;
+    // The card that has the keyboard focus, by its program's name.
+    QString currentProgram() const;
+
+    QTemporaryDir bin;
+    QTemporaryDir pictures;
+    std::vector<suite::StartRequest> started;
+    bool starterSucceeds = true;
+    std::unique_ptr<suite::LauncherWindow> win;
+};
