@@ -37,3 +37,8 @@ configure_tree() {
 suite_programs() {
     sed -n 's/^suite_entry(\([a-z]*\) .*/\1/p' "$top/cmake/programs.cmake"
 }
+
+# The launcher's name, which cmake/programs.cmake gives apart from the programs.
+suite_launcher() {
+    sed -n 's/^set(SUITE_LAUNCHER \([a-z]*\))/\1/p' "$top/cmake/programs.cmake"
+}
