@@ -5,10 +5,34 @@
 #include "suite/childstart.h"
 #include "suite/launcherwindow.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// Sets an environment variable of the test process for its lifetime, then puts
+// back what was there.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name), before_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable()
+    {
+        if (before_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, before_);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray before_;
+};
 
 class Launcher : public ::testing::Test {
 protected:

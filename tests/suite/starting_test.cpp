@@ -31,7 +31,7 @@ TEST_F(Launcher, aPressThatLeavesTheCardBeforeReleaseStartsNothing)
 
 TEST_F(Launcher, theClickedSizeIsHandedOverAndTheRestOfTheEnvironmentKept)
 {
-    qputenv("QM_LAUNCHER_TEST_MARK", "kept");
+    const EnvironmentVariable mark("QM_LAUNCHER_TEST_MARK", "kept");
     for (int percent : suite::ChildSizes) {
         QRadioButton* choice = nullptr;
         for (QRadioButton* b : win->findChildren<QRadioButton*>())
@@ -43,7 +43,6 @@ TEST_F(Launcher, theClickedSizeIsHandedOverAndTheRestOfTheEnvironmentKept)
         EXPECT_EQ(lastSize(), QString::number(percent));
         EXPECT_EQ(started.back().environment.value(QStringLiteral("QM_LAUNCHER_TEST_MARK")), QStringLiteral("kept"));
     }
-    qunsetenv("QM_LAUNCHER_TEST_MARK");
 }
 
 TEST_F(Launcher, theLauncherStaysOpenAndStartsSeveralPrograms)
@@ -77,6 +76,15 @@ TEST_F(Launcher, aProgramThatDoesNotStartIsToldNotReportedAsStarted)
     starterSucceeds = true;
     EXPECT_TRUE(win->startProgram(0));
     EXPECT_TRUE(win->statusText().contains(QStringLiteral("始めました")));
+}
+
+TEST_F(Launcher, aSizeTheLauncherWasStartedWithIsTheFirstChoice)
+{
+    for (const auto& [given, chosen] : {std::pair{"200", 200}, std::pair{"150", 150}, std::pair{"120", 100}}) {
+        const EnvironmentVariable size("QM_SIZE", given);
+        suite::LauncherWindow other(suite::LauncherPlaces{bin.path(), {}, {}});
+        EXPECT_EQ(other.sizePercent(), chosen) << given;
+    }
 }
 
 } // namespace
