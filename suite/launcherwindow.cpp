@@ -1,5 +1,6 @@
 #include "suite/launcherwindow.h"
 
+#include "common/display.h"
 #include "common/fonts.h"
 #include "suite/catalogue.h"
 #include "suite/commandpath.h"
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,12 +54,15 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
                                              "矢印キーと Tab で選び、Esc で閉じます。"),
                               10.5));
 
-    auto* grid = new QGridLayout;
+    auto* deck = new QWidget;
+    auto* grid = new QGridLayout(deck);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
     const auto& catalogue = Catalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        auto* card = new ProgramCard(catalogue[i], CardKeyLabel(int(i)), this);
+        auto* card = new ProgramCard(catalogue[i], CardKeyLabel(int(i)), deck);
         connect(card, &ProgramCard::activated, this, [this, i] { startProgram(int(i)); });
+        card->installEventFilter(this);
         grid->addWidget(card, int(i) / Columns, int(i) % Columns);
         cards_.push_back(card);
     }
@@ -66,7 +72,14 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
         height = std::max(height, card->neededHeight());
     for (ProgramCard* card : cards_)
         card->setFixedHeight(height);
-    page->addLayout(grid);
+    deck->adjustSize();
+    cardsView_ = new QScrollArea;
+    cardsView_->setFrameShape(QFrame::NoFrame);
+    cardsView_->setFocusPolicy(Qt::NoFocus);
+    cardsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardsView_->setWidget(deck);
+    cardsView_->setFixedSize(deck->size());
+    page->addWidget(cardsView_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(TextLabel(QStringLiteral("始めるプログラムの大きさ（S キーで切り替え）:"), 10.5));
@@ -82,10 +95,41 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     status_->setMinimumWidth(420);
     bottom->addWidget(status_, 1);
     page->addLayout(bottom);
+    fitToScreen();
 
     setSizePercent(SizeFromText(qEnvironmentVariable(SizeVariable)));
     if (!cards_.empty())
         cards_.front()->setFocus();
+}
+
+void LauncherWindow::fitToScreen()
+{
+    // The window's frame and a desktop panel take some of the screen's height.
+    constexpr int FrameAndPanel = 80;
+    const int room = qm::ScreenSizePx().height() - FrameAndPanel;
+    const int over = layout()->sizeHint().height() - room;
+    if (over <= 0)
+        return;
+    const QSize deck = cardsView_->widget()->size();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cardsView_);
+    cardsView_->setFixedSize(deck.width() + bar, std::max(deck.height() - over, 120));
+}
+
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // The current card scrolls into view however it became current.
+    if (e->type() == QEvent::FocusIn)
+        cardsView_->ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 0);
+    // Arrows pressed on a card move between the cards; the scroll area the cards
+    // sit in would take them for scrolling on their way up to the window.
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+            keyPressEvent(static_cast<QKeyEvent*>(e));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 int LauncherWindow::sizePercent() const

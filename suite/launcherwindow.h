@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QScrollArea;
 
 namespace suite {
 
@@ -49,14 +50,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // On a screen too low for every row, the cards scroll and the window fits.
+    void fitToScreen();
     void moveCurrent(GridMove move);
     void loadNextPicture();
 
     LauncherPlaces places_;
     Starter starter_ = StartDetached;
     std::vector<ProgramCard*> cards_;
+    QScrollArea* cardsView_ = nullptr;
     QButtonGroup* sizes_ = nullptr;
     QLabel* status_ = nullptr;
     std::size_t nextPicture_ = 0;

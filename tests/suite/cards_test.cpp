@@ -2,12 +2,15 @@
 // and the pictures, cut to the window they show or left out when missing.
 #include "tests/suite/launcher_fixture.h"
 
+#include "common/display.h"
 #include "suite/catalogue.h"
 #include "suite/programcard.h"
 #include "suite/thumbnail.h"
 #include "tests/support/driver.h"
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +94,37 @@ TEST_F(Launcher, aCardWhosePictureIsMissingShowsNoneAndTheOthersTheirs)
     EXPECT_TRUE(shown.cards()[0]->hasPicture());
     for (std::size_t i = 1; i < shown.cards().size(); ++i)
         EXPECT_FALSE(shown.cards()[i]->hasPicture()) << shown.cards()[i]->entry().name.toStdString();
+}
+
+TEST_F(Launcher, onALowScreenTheCardsScrollAndTheCurrentOneIsInView)
+{
+    const auto fullyShown = [](const suite::ProgramCard* card, const QScrollArea* view) {
+        const QRect inView(card->mapTo(view->viewport(), QPoint(0, 0)), card->size());
+        return view->viewport()->rect().contains(inView);
+    };
+    EXPECT_TRUE(fullyShown(win->cards().back(), win->findChild<QScrollArea*>()));
+
+    qm::SetScreenSizeForTests(QSize(1366, 768));
+    suite::LauncherWindow low(suite::LauncherPlaces{bin.path(), {}, {}});
+    low.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&low));
+    EXPECT_LE(low.height(), 768 - 60);
+    const auto* view = low.findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(fullyShown(low.cards().back(), view));
+
+    low.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&low));
+    for (int i = 0; i < 3; ++i)
+        qmtest::Key(&low, Qt::Key_Down);
+    EXPECT_EQ(low.currentCard(), low.cards()[8]);
+    EXPECT_TRUE(fullyShown(low.cards()[8], view));
+    qmtest::Key(&low, Qt::Key_Up);
+    qmtest::Key(&low, Qt::Key_Up);
+    EXPECT_TRUE(fullyShown(low.cards()[0], view));
+    // The last card's key starts it though it is out of view.
+    qmtest::Key(&low, Qt::Key_Minus);
+    EXPECT_EQ(low.statusText().contains(QStringLiteral("非調和振動子の固有状態")), true);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/suite/launcher_fixture.h"
 
+#include "common/display.h"
 #include "suite/catalogue.h"
 #include "suite/programcard.h"
 
@@ -8,6 +9,7 @@
 
 void Launcher::SetUp()
 {
+    qm::SetScreenSizeForTests(QSize(1280, 1024));
     ASSERT_TRUE(bin.isValid() && pictures.isValid());
     for (const suite::ProgramEntry& entry : suite::Catalogue())
         MakeExecutable(bin.filePath(suite::InstalledCommand(entry.name)));
@@ -27,6 +29,7 @@ void Launcher::SetUp()
 void Launcher::TearDown()
 {
     win.reset();
+    qm::SetScreenSizeForTests(QSize());
 }
 
 void Launcher::MakeExecutable(const QString& path)
