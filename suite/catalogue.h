@@ -11,6 +11,7 @@ struct ProgramEntry {
     QString name;     // folder and target name: "beatpair"
     QString title;    // its window title
     QString line;     // one line on what it shows
+    QString summary;  // the same in English
     QString pages;    // the textbook pages, as the program's own label gives them
     QString picture;  // file name of its picture in the picture folders
 };

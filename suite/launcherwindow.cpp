@@ -2,6 +2,7 @@
 
 #include "common/display.h"
 #include "common/fonts.h"
+#include "common/language.h"
 #include "suite/catalogue.h"
 #include "suite/commandpath.h"
 #include "suite/programcard.h"
@@ -50,9 +51,9 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     page->setContentsMargins(16, 12, 16, 12);
     page->setSpacing(8);
     page->addWidget(TextLabel(LauncherTitle(), 16, true));
-    page->addWidget(TextLabel(QStringLiteral("番号のキー、Enter またはクリックでプログラムが始まります（いくつでも）。"
-                                             "矢印キーと Tab で選び、Esc で閉じます。"),
-                              10.5));
+    page->addWidget(TextLabel(
+        qm::Tr("suite", "番号のキー、Enter またはクリックでプログラムが始まります（いくつでも）。矢印キーと Tab で選び、Esc で閉じます。"),
+        10.5));
 
     auto* deck = new QWidget;
     auto* grid = new QGridLayout(deck);
@@ -82,7 +83,7 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     page->addWidget(cardsView_);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(TextLabel(QStringLiteral("始めるプログラムの大きさ（S キーで切り替え）:"), 10.5));
+    bottom->addWidget(TextLabel(qm::Tr("suite", "始めるプログラムの大きさ（S キーで切り替え）:"), 10.5));
     sizes_ = new QButtonGroup(this);
     for (int percent : ChildSizes) {
         auto* choice = new QRadioButton(QStringLiteral("%1 %").arg(percent));
@@ -90,11 +91,13 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
         sizes_->addButton(choice, percent);
         bottom->addWidget(choice);
     }
-    bottom->addSpacing(24);
-    status_ = TextLabel(QString(), 10.5);
-    status_->setMinimumWidth(420);
-    bottom->addWidget(status_, 1);
+    bottom->addStretch(1);
     page->addLayout(bottom);
+    // A line of its own, the window's width, so the window keeps its size when
+    // something is said there.
+    status_ = TextLabel(QString(), 10.5);
+    status_->setMinimumHeight(status_->fontMetrics().height());
+    page->addWidget(status_);
     fitToScreen();
 
     setSizePercent(SizeFromText(qEnvironmentVariable(SizeVariable)));
@@ -159,16 +162,16 @@ bool LauncherWindow::startProgram(int index)
     cards_[std::size_t(index)]->setFocus();
     const QString command = FindProgramCommand(entry.name, places_.launcherDir, places_.pathDirs);
     if (command.isEmpty()) {
-        status_->setText(QStringLiteral("「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
+        status_->setText(qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
         return false;
     }
     const StartRequest request{entry.name, command,
                                EnvironmentWithSize(QProcessEnvironment::systemEnvironment(), sizePercent())};
     if (!starter_(request)) {
-        status_->setText(QStringLiteral("「%1」を始められませんでした（%2）。").arg(entry.title, command));
+        status_->setText(qm::Tr("suite", "「%1」を始められませんでした（%2）。").arg(entry.title, command));
         return false;
     }
-    status_->setText(QStringLiteral("「%1」を %2 % で始めました。").arg(entry.title).arg(sizePercent()));
+    status_->setText(qm::Tr("suite", "「%1」を %2 % で始めました。").arg(entry.title).arg(sizePercent()));
     return true;
 }
 

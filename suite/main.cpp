@@ -1,3 +1,4 @@
+#include "common/language.h"
 #include "suite/catalogue.h"
 #include "suite/launcherwindow.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qm::UseLanguage(qm::ChooseLanguage());
     QGuiApplication::setApplicationDisplayName(suite::LauncherTitle());
     suite::LauncherWindow window;
     window.show();

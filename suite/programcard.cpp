@@ -1,6 +1,7 @@
 #include "suite/programcard.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -30,13 +31,14 @@ int WrappedHeight(const QFont& font, int width, const QString& text)
 } // namespace
 
 ProgramCard::ProgramCard(const ProgramEntry& entry, const QString& keyLabel, QWidget* parent)
-    : QWidget(parent), entry_(entry), keyLabel_(keyLabel), titleFont_(qm::MakeFont(CardFace, 11, true)),
+    : QWidget(parent), entry_(entry), keyLabel_(keyLabel),
+      line_(qm::CurrentLanguage() == qm::Language::English ? entry.summary : entry.line), titleFont_(qm::MakeFont(CardFace, 11, true)),
       textFont_(qm::MakeFont(CardFace, 10)), keyFont_(qm::MakeFont(CardFace, 12, true))
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(entry.title);
-    setAccessibleDescription(entry.line);
+    setAccessibleDescription(line_);
     setFixedSize(CardWidth, neededHeight());
 }
 
@@ -52,7 +54,7 @@ ProgramCard::Layout ProgramCard::layout() const
     const int titleWidth = CardWidth - Padding - titleLeft;
     l.title = QRect(titleLeft, y, titleWidth, std::max(KeySide, WrappedHeight(titleFont_, titleWidth, entry_.title)));
     y = l.title.bottom() + 1 + Gap;
-    l.line = QRect(Padding, y, inner, WrappedHeight(textFont_, inner, entry_.line));
+    l.line = QRect(Padding, y, inner, WrappedHeight(textFont_, inner, line_));
     y = l.line.bottom() + 1 + Gap;
     l.pages = QRect(Padding, y, inner, WrappedHeight(textFont_, inner, entry_.pages));
     return l;
@@ -119,7 +121,7 @@ void ProgramCard::paintEvent(QPaintEvent*)
     p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, entry_.title);
     p.setFont(textFont_);
     p.setPen(QColor(0x30, 0x30, 0x30));
-    p.drawText(l.line, TextFlags, entry_.line);
+    p.drawText(l.line, TextFlags, line_);
     p.setPen(QColor(0x1a, 0x4f, 0x8a));
     p.drawText(l.pages, TextFlags, entry_.pages);
 }

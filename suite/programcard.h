@@ -1,6 +1,6 @@
 #pragma once
 // One program on the launcher: its picture, the key that starts it, its title,
-// a line on what it shows and its pages of the textbook. A click, Enter or Space
+// a line on what it shows (Japanese, or the program list's English one) and its pages of the textbook. A click, Enter or Space
 // on it asks for the program to start.
 #include "suite/catalogue.h"
 
@@ -18,6 +18,8 @@ public:
 
     const ProgramEntry& entry() const { return entry_; }
     QString keyLabel() const { return keyLabel_; }
+    // The line on what the program shows, in the language of the texts.
+    QString line() const { return line_; }
 
     // The height the card's texts need at its width; the launcher gives every
     // card the tallest one's height.
@@ -49,6 +51,7 @@ private:
 
     ProgramEntry entry_;
     QString keyLabel_;
+    QString line_;
     QImage picture_;
     QFont titleFont_, textFont_, keyFont_;
     bool pressed_ = false;

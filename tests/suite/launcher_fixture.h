@@ -49,6 +49,8 @@ protected:
     // The card that has the keyboard focus, by its program's name.
     QString currentProgram() const;
 
+    // Launchers made in a test start at 100 %, whatever size the tests were run with.
+    EnvironmentVariable sizeGiven{"QM_SIZE", ""};
     QTemporaryDir bin;
     QTemporaryDir pictures;
     std::vector<suite::StartRequest> started;
