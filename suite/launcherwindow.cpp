@@ -25,12 +25,11 @@ namespace suite {
 namespace {
 
 constexpr int Columns = 4;
-const QString Face = QStringLiteral("メイリオ");
 
 QLabel* TextLabel(const QString& text, double points, bool bold = false)
 {
     auto* label = new QLabel(text);
-    label->setFont(qm::MakeFont(Face, points, bold));
+    label->setFont(qm::MakeFont(LauncherFace, points, bold));
     return label;
 }
 
@@ -87,7 +86,7 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     sizes_ = new QButtonGroup(this);
     for (int percent : ChildSizes) {
         auto* choice = new QRadioButton(QStringLiteral("%1 %").arg(percent));
-        choice->setFont(qm::MakeFont(Face, 10.5));
+        choice->setFont(qm::MakeFont(LauncherFace, 10.5));
         sizes_->addButton(choice, percent);
         bottom->addWidget(choice);
     }
@@ -162,7 +161,8 @@ bool LauncherWindow::startProgram(int index)
     cards_[std::size_t(index)]->setFocus();
     const QString command = FindProgramCommand(entry.name, places_.launcherDir, places_.pathDirs);
     if (command.isEmpty()) {
-        status_->setText(qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
+        status_->setText(
+            qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
         return false;
     }
     const StartRequest request{entry.name, command,

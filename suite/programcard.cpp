@@ -19,8 +19,6 @@ constexpr int KeySide = 26;
 constexpr int Gap = 4;
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-const QString CardFace = QStringLiteral("メイリオ");
-
 int WrappedHeight(const QFont& font, int width, const QString& text)
 {
     if (text.isEmpty())
@@ -32,8 +30,9 @@ int WrappedHeight(const QFont& font, int width, const QString& text)
 
 ProgramCard::ProgramCard(const ProgramEntry& entry, const QString& keyLabel, QWidget* parent)
     : QWidget(parent), entry_(entry), keyLabel_(keyLabel),
-      line_(qm::CurrentLanguage() == qm::Language::English ? entry.summary : entry.line), titleFont_(qm::MakeFont(CardFace, 11, true)),
-      textFont_(qm::MakeFont(CardFace, 10)), keyFont_(qm::MakeFont(CardFace, 12, true))
+      line_(qm::CurrentLanguage() == qm::Language::English ? entry.summary : entry.line),
+      titleFont_(qm::MakeFont(LauncherFace, 11, true)), textFont_(qm::MakeFont(LauncherFace, 10)),
+      keyFont_(qm::MakeFont(LauncherFace, 12, true))
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -105,7 +104,7 @@ void ProgramCard::paintEvent(QPaintEvent*)
     } else {
         // No picture of this program yet: its title stands in the picture's place.
         p.setPen(QColor(0x60, 0x60, 0x80));
-        p.setFont(qm::MakeFont(CardFace, 14, true));
+        p.setFont(qm::MakeFont(LauncherFace, 14, true));
         p.drawText(l.picture, Qt::AlignCenter | Qt::TextWordWrap, entry_.title);
     }
 

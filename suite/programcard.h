@@ -7,9 +7,13 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 namespace suite {
+
+// The face of the launcher's texts, from the suite's font catalogue.
+inline const QString LauncherFace = QStringLiteral("メイリオ");
 
 class ProgramCard : public QWidget {
     Q_OBJECT
