@@ -20,6 +20,13 @@ QProcessEnvironment EnvironmentWithSize(QProcessEnvironment base, int percent)
     return base;
 }
 
+QProcessEnvironment EnvironmentWithLanguage(QProcessEnvironment base, qm::Language language)
+{
+    base.insert(QString::fromLatin1(LanguageVariable),
+                language == qm::Language::English ? QStringLiteral("en") : QStringLiteral("ja"));
+    return base;
+}
+
 bool StartDetached(const StartRequest& request)
 {
     QProcess process;

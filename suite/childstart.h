@@ -1,5 +1,7 @@
 #pragma once
 // Starting a program as a process of its own, with the size the launcher chose.
+#include "common/language.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <array>
@@ -16,6 +18,10 @@ int SizeFromText(const QString& text);
 
 // `base` with QM_SIZE set to `percent`.
 QProcessEnvironment EnvironmentWithSize(QProcessEnvironment base, int percent);
+
+// The languages offered for the programs, handed to each as QM_LANG ("ja", "en").
+inline constexpr char LanguageVariable[] = "QM_LANG";
+QProcessEnvironment EnvironmentWithLanguage(QProcessEnvironment base, qm::Language language);
 
 struct StartRequest {
     QString program;  // the program's name in the catalogue

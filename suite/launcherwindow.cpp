@@ -92,6 +92,22 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     }
     bottom->addStretch(1);
     page->addLayout(bottom);
+
+    // The programs' language, whatever the desktop's locale: a class may read
+    // English on a Japanese desktop, or the other way round.
+    auto* tongue = new QHBoxLayout;
+    tongue->addWidget(TextLabel(qm::Tr("suite", "始めるプログラムの言語（L キーで切り替え）:"), 10.5));
+    languages_ = new QButtonGroup(this);
+    const std::pair<qm::Language, QString> offered[] = {{qm::Language::Japanese, QStringLiteral("日本語")},
+                                                        {qm::Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : offered) {
+        auto* choice = new QRadioButton(name);
+        choice->setFont(qm::MakeFont(LauncherFace, 10.5));
+        languages_->addButton(choice, int(language));
+        tongue->addWidget(choice);
+    }
+    tongue->addStretch(1);
+    page->addLayout(tongue);
     // A line of its own, the window's width, so the window keeps its size when
     // something is said there.
     status_ = TextLabel(QString(), 10.5);
@@ -100,6 +116,7 @@ LauncherWindow::LauncherWindow(LauncherPlaces places, QWidget* parent)
     fitToScreen();
 
     setSizePercent(SizeFromText(qEnvironmentVariable(SizeVariable)));
+    setLanguage(qm::CurrentLanguage());
     if (!cards_.empty())
         cards_.front()->setFocus();
 }
@@ -151,6 +168,16 @@ ProgramCard* LauncherWindow::currentCard() const
     return it == cards_.end() ? nullptr : *it;
 }
 
+qm::Language LauncherWindow::language() const
+{
+    return languages_->checkedId() == int(qm::Language::English) ? qm::Language::English : qm::Language::Japanese;
+}
+
+void LauncherWindow::setLanguage(qm::Language language)
+{
+    languages_->button(int(language))->setChecked(true);
+}
+
 QString LauncherWindow::statusText() const { return status_->text(); }
 
 bool LauncherWindow::startProgram(int index)
@@ -165,8 +192,10 @@ bool LauncherWindow::startProgram(int index)
             qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
         return false;
     }
-    const StartRequest request{entry.name, command,
-                               EnvironmentWithSize(QProcessEnvironment::systemEnvironment(), sizePercent())};
+    const StartRequest request{
+        entry.name, command,
+        EnvironmentWithLanguage(EnvironmentWithSize(QProcessEnvironment::systemEnvironment(), sizePercent()),
+                                language())};
     if (!starter_(request)) {
         status_->setText(qm::Tr("suite", "「%1」を始められませんでした（%2）。").arg(entry.title, command));
         return false;
@@ -200,6 +229,9 @@ void LauncherWindow::keyPressEvent(QKeyEvent* e)
         setSizePercent(at + 1 == ChildSizes.end() ? ChildSizes.front() : *(at + 1));
         return;
     }
+    case Qt::Key_L:
+        setLanguage(language() == qm::Language::English ? qm::Language::Japanese : qm::Language::English);
+        return;
     case Qt::Key_Left:
         return moveCurrent(GridMove::Left);
     case Qt::Key_Right:

@@ -1,7 +1,7 @@
 #pragma once
 // The launcher: every program of the suite as a card, started as a process of
-// its own by a click, Enter or the card's key, with the size chosen below the
-// cards. It stays open, so one student can start several programs.
+// its own by a click, Enter or the card's key, with the size and the language
+// chosen below the cards. It stays open, so one student can start several programs.
 #include "suite/cardkeys.h"
 #include "suite/childstart.h"
 
@@ -37,7 +37,11 @@ public:
     int sizePercent() const;
     void setSizePercent(int percent);
 
-    // Starts the program of card `index` with the chosen size. Answers false, and
+    // The language handed to the programs; at first the launcher's own.
+    qm::Language language() const;
+    void setLanguage(qm::Language language);
+
+    // Starts the program of card `index` with the chosen size and language. Answers false, and
     // says why in the status line, when its command is missing or does not start.
     bool startProgram(int index);
 
@@ -63,6 +67,7 @@ private:
     std::vector<ProgramCard*> cards_;
     QScrollArea* cardsView_ = nullptr;
     QButtonGroup* sizes_ = nullptr;
+    QButtonGroup* languages_ = nullptr;
     QLabel* status_ = nullptr;
     std::size_t nextPicture_ = 0;
     bool picturesStarted_ = false;

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>始めるプログラムの大きさ（S キーで切り替え）:</source>
-        <translation>Size of the programs started (the S key switches):</translation>
+        <translation>Size of the programs started (S key to switch):</translation>
     </message>
     <message>
         <source>「%1」のプログラム %2 が見つかりません。</source>
@@ -22,6 +22,10 @@
     <message>
         <source>「%1」を %2 % で始めました。</source>
         <translation>“%1” started at %2 %.</translation>
+    </message>
+    <message>
+        <source>始めるプログラムの言語（L キーで切り替え）:</source>
+        <translation>Language of the programs started (L key to switch):</translation>
     </message>
 </context>
 </TS>

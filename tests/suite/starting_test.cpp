@@ -88,3 +88,36 @@ TEST_F(Launcher, aSizeTheLauncherWasStartedWithIsTheFirstChoice)
 }
 
 } // namespace
+
+namespace {
+
+QRadioButton* LanguageChoice(QWidget& window, const QString& name)
+{
+    for (QRadioButton* b : window.findChildren<QRadioButton*>())
+        if (b->text() == name)
+            return b;
+    return nullptr;
+}
+
+// The programs take the language chosen in the launcher, which starts as the
+// launcher's own; the L key and a click change it.
+TEST_F(Launcher, theChosenLanguageIsHandedOverByKeyAndByClick)
+{
+    const auto lastLanguage = [this] { return started.back().environment.value(QStringLiteral("QM_LANG")); };
+    qmtest::Key(win.get(), Qt::Key_1);
+    EXPECT_EQ(lastLanguage(), QStringLiteral("ja")) << "the launcher's own language first";
+    qmtest::Key(win.get(), Qt::Key_L);
+    qmtest::Key(win.get(), Qt::Key_2);
+    EXPECT_EQ(lastLanguage(), QStringLiteral("en"));
+    qmtest::Key(win.get(), Qt::Key_L);
+    qmtest::Key(win.get(), Qt::Key_3);
+    EXPECT_EQ(lastLanguage(), QStringLiteral("ja"));
+    QRadioButton* english = LanguageChoice(*win, QStringLiteral("English"));
+    ASSERT_NE(english, nullptr);
+    qmtest::Click(english);
+    qmtest::Click(win->cards()[3]);
+    EXPECT_EQ(lastLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(win->language(), qm::Language::English);
+}
+
+} // namespace
