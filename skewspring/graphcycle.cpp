@@ -3,6 +3,7 @@
 // its level until it dies away or runs off the picture.
 #include "skewspring/mainwindow.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -35,7 +36,7 @@ long MainWindow::GraphCycle()
     g.ForeColor = HeaderBlue;
     double x = map.px(0.6 * XRange);
     const double headerY = map.py(1.18 * ERange);
-    qm::PrintText(g, x, headerY, QStringLiteral("４次の項の係数 "));
+    qm::PrintText(g, x, headerY, qm::Tr("skewspring", "４次の項の係数 "));
     qm::PrintVar(g, x, headerY, QStringLiteral("A"));
     qm::PrintText(g, x, headerY, QStringLiteral(" ＝ "));
     qm::PrintText(g, x, headerY, Text(qm::Format(QuarticA, "0.00")));
@@ -43,7 +44,7 @@ long MainWindow::GraphCycle()
     drawX(g);
     drawE(g);
     x = 5;
-    qm::PrintText(g, x, 5, QStringLiteral("　固有関数と固有値を試行計算により求めましょう。"));
+    qm::PrintText(g, x, 5, qm::Tr("skewspring", "　固有関数と固有値を試行計算により求めましょう。"));
 
     qm::CurColor = qm::clBlack;
     long tries = 0;

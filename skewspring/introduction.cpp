@@ -2,6 +2,7 @@
 // is solved numerically here, and the coefficient A asked for.
 #include "skewspring/mainwindow.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -38,16 +39,16 @@ bool MainWindow::ShowIntroduction()
     const double x0 = 4 * A;
 
     double y = 0.5 * LH, x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("調和振動子に４次のポテンシャル項"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "調和振動子に４次のポテンシャル項"));
     x += A;
     qm::PrintVar(s, x, y, QStringLiteral("A"));
     x += 0.4 * A;
     qm::PrintVar(s, x, y, QStringLiteral("x"));
     qm::PrintSup(s, x, y, QStringLiteral("4"));
-    qm::PrintText(s, x, y, QStringLiteral(" が加わると，ハミルトニアン "));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", " が加わると，ハミルトニアン "));
     qm::PrintVar(s, x, y + 0.1 * LH, QStringLiteral("H"));
     x += A;
-    qm::PrintText(s, x, y, QStringLiteral("は"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "は"));
 
     // H = p²/2m + ½·m·ω²·x² + A·x⁴, set piece by piece.
     y += 2 * LH;
@@ -88,20 +89,20 @@ bool MainWindow::ShowIntroduction()
     s.ForeColor = qm::clBlack;
     y += 1.2 * LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("となります。"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "となります。"));
     if (qm::FirstTime == 1) {
         HitAnyKey();
         if (qm::Ended())
             return false;
     }
 
-    for (const char* line : {"  このような非調和振動子の問題を厳密に解くことは不可能であり，",
-                             "摂動論や変分法を使うのが普通です。 けれども，･･･ 数値計算によれば，",
-                             "波動関数が境界条件を満たすように試行錯誤を繰り返すことにより，",
-                             "厳密なエネルギー固有値と固有関数を求めることができます。"}) {
+    for (const char* line : {QT_TRANSLATE_NOOP("skewspring", "  このような非調和振動子の問題を厳密に解くことは不可能であり，"),
+                             QT_TRANSLATE_NOOP("skewspring", "摂動論や変分法を使うのが普通です。 けれども，･･･ 数値計算によれば，"),
+                             QT_TRANSLATE_NOOP("skewspring", "波動関数が境界条件を満たすように試行錯誤を繰り返すことにより，"),
+                             QT_TRANSLATE_NOOP("skewspring", "厳密なエネルギー固有値と固有関数を求めることができます。")}) {
         y += LH;
         x = x0;
-        qm::PrintText(s, x, y, QString::fromUtf8(line));
+        qm::PrintText(s, x, y, qm::Tr("skewspring", line));
     }
     if (qm::FirstTime == 1) {
         HitAnyKey();
@@ -115,9 +116,9 @@ bool MainWindow::ShowIntroduction()
         y += 1.5 * LH;
         qm::AllowComma = 0;
         x = x0;
-        qm::PrintText(s, x, y, QStringLiteral("４次の項の係数 "));
+        qm::PrintText(s, x, y, qm::Tr("skewspring", "４次の項の係数 "));
         qm::PrintVar(s, x, y + 0.1 * LH, QStringLiteral("A"));
-        qm::PrintText(s, x, y, QStringLiteral(" を指定してください: "));
+        qm::PrintText(s, x, y, qm::Tr("skewspring", " を指定してください: "));
         const QString text = StrInput();
         if (text.trimmed().isEmpty()) {
             qm::End();
@@ -137,24 +138,24 @@ bool MainWindow::ShowIntroduction()
     s.ForeColor = qm::clBlack;
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("　ここでは "));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "　ここでは "));
     x += 1.2 * A;
     qm::PrintVar(s, x, y + 0.1 * LH, QStringLiteral("m"));
-    qm::PrintText(s, x, y, QStringLiteral("＝1，"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "＝1，"));
     qm::PrintOmega(s, x, y + 0.1 * LH);
-    qm::PrintText(s, x, y, QStringLiteral("＝1，"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "＝1，"));
     qm::PrintHbar(s, x, y + 0.1 * LH);
     x += 0.1 * A;
-    qm::PrintText(s, x, y, QStringLiteral("＝1 としています。"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "＝1 としています。"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("指定するパラメタは，エネルギー  "));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "指定するパラメタは，エネルギー  "));
     qm::PrintVar(s, x, y + 0.1 * LH, QStringLiteral("E"));
-    qm::PrintText(s, x, y, QStringLiteral("  だけです。"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "  だけです。"));
     y += 1.5 * LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("どれかのキーを押すと，実行を開始します。"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "どれかのキーを押すと，実行を開始します。"));
     HitAnyKey();
     if (qm::Ended())
         return false;

@@ -4,6 +4,7 @@
 #include "common/display.h"
 #include "common/hitkey.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -36,7 +37,7 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     setFontSpec(QStringLiteral("メイリオ"), 14.25);
     setEndsProgram(true);
 
-    Title = FixedLabel(this, QStringLiteral("《 １次元非調和振動子の固有状態　》"), 2700, 165, 15.75);
+    Title = FixedLabel(this, qm::Tr("skewspring", "《 １次元非調和振動子の固有状態　》"), 2700, 165, 15.75);
     // Names the companion document; it has no action.
     lblPDF = FixedLabel(this, QStringLiteral("skewspring.Pdf"), 10470, 8370, 12);
     // Laid out for a narrower face than the ones at hand: keep it inside the window.
@@ -97,11 +98,11 @@ void MainWindow::PaintNum(qm::Picture& p)
     s.setScaleMode(qm::ScalePixels);
     double x = 30;
     const double y = 5;
-    qm::PrintText(s, x, y, QStringLiteral("４"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "４"));
     x += 0.1 * s.TextWidth(QStringLiteral("A"));
-    qm::PrintText(s, x, y, QStringLiteral("次の項の係数 "));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", "次の項の係数 "));
     qm::PrintVar(s, x, y - 0.05 * s.TextHeight(QStringLiteral("A")), QStringLiteral("A"));
-    qm::PrintText(s, x, y, QStringLiteral(" の値"));
+    qm::PrintText(s, x, y, qm::Tr("skewspring", " の値"));
 }
 
 void MainWindow::HitAnyKey()

@@ -3,6 +3,7 @@
 #include "spring/mainwindow.h"
 
 #include "common/asknumber.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/printing.h"
@@ -72,7 +73,7 @@ void MainWindow::CompletenessMode()
 
     double x = 0;
     qm::PrintVar(legend, x, 0, QStringLiteral(" y "));
-    qm::PrintText(legend, x, 0, QStringLiteral(" の値： "));
+    qm::PrintText(legend, x, 0, qm::Tr("spring", " の値： "));
     if (y < 0)
         qm::PrintCourier(legend, x, 0, QStringLiteral("-"));
     qm::PrintText(legend, x, 0, Text(qm::FixNumStr(qm::NumStr(std::abs(y)))));
@@ -181,13 +182,11 @@ void MainWindow::PaintInput(qm::Picture& picNum)
     if (AskWhich == 1) {
         p.FontSize = 14;
         x = 20;
-        qm::PrintVar(p, x, 4, QStringLiteral("y"));
-        x += 5;
-        qm::PrintText(p, x, 4, QStringLiteral("の値を指定して下さい"));
+        PrintAroundVar(p, x, 4, qm::Tr("spring", "%1の値を指定して下さい"), QStringLiteral("y"), 5);
     } else if (AskWhich == 2) {
         p.FontSize = 12;
         x = 10;
-        qm::PrintText(p, x, 4, QStringLiteral("収束のための因子 "));
+        qm::PrintText(p, x, 4, qm::Tr("spring", "収束のための因子 "));
         qm::PrintVar(p, x, 4, QStringLiteral("s"));
         x += 4;
         qm::PrintText(p, x, 4, QStringLiteral("(0.5 < "));
@@ -210,26 +209,26 @@ void MainWindow::ShowCompletenessIntro(qm::Picture& p)
     s.Cls();
 
     double y = 0.2 * LH, x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("　１次元調和振動子の固有関数 "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "　１次元調和振動子の固有関数 "));
     PrintUn(s, x, y, QStringLiteral("x"));
-    qm::PrintText(s, x, y, QStringLiteral(" は"));
+    qm::PrintText(s, x, y, qm::Tr("spring", " は"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("完全系を成します。すなわち "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "完全系を成します。すなわち "));
     PrintUn(s, x, y, QStringLiteral("x"));
     x += 0.5 * A;
     PrintUn(s, x, y, QStringLiteral("y"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("を "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "を "));
     qm::PrintVar(s, x, y, QStringLiteral("n"));
-    qm::PrintText(s, x, y, QStringLiteral("＝0 から ∞ まで加えると，その結果は"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "＝0 から ∞ まで加えると，その結果は"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("デルタ関数"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "デルタ関数"));
     x += A;
     qm::PrintText(s, x, y, QStringLiteral("δ"));
     x += 0.2 * A;
@@ -239,30 +238,30 @@ void MainWindow::ShowCompletenessIntro(qm::Picture& p)
     qm::PrintText(s, x, y, QStringLiteral("－"));
     qm::PrintVar(s, x, y, QStringLiteral("y"));
     x += 0.2 * A;
-    qm::PrintText(s, x, y, QStringLiteral(") になります (8.15)｡"));
+    qm::PrintText(s, x, y, qm::Tr("spring", ") になります (8.15)｡"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("　収束のために 1 未満の因子 "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "　収束のために 1 未満の因子 "));
     qm::PrintVar(s, x, y, QStringLiteral("s"));
     x += 0.2 * A;
     s.FontSize = 10.8;
     qm::PrintVar(s, x, y - 0.1 * LH, QStringLiteral("n"));
     s.FontSize = 13.5;
-    qm::PrintText(s, x, y, QStringLiteral(" を掛けて"));
+    qm::PrintText(s, x, y, qm::Tr("spring", " を掛けて"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("この無限級数を計算し，"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "この無限級数を計算し，"));
     qm::PrintVar(s, x, y, QStringLiteral("s"));
     x += 0.3 * A;
     qm::PrintText(s, x, y, QStringLiteral("→"));
     x += 0.2 * A;
-    qm::PrintText(s, x, y, QStringLiteral("1 の極限で"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "1 の極限で"));
 
     y += LH;
     x = x0;
-    qm::PrintText(s, x, y, QStringLiteral("デルタ関数に近づく様子を観察しましょう。"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "デルタ関数に近づく様子を観察しましょう。"));
 }
 
 } // namespace spring

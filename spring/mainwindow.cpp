@@ -3,6 +3,7 @@
 #include "common/display.h"
 #include "common/hitkey.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/runtime.h"
 #include "common/shared.h"
 #include "common/trialloop.h"
@@ -14,8 +15,9 @@ namespace spring {
 namespace {
 
 // The textbook pages of the menu and of the two demonstrations, by Mode.
-const std::array<QString, 3> PageRefs{QStringLiteral("p. 112～126."), QStringLiteral("p. 117～118."),
-                                      QStringLiteral("p. 124～126.")};
+constexpr std::array<const char*, 3> PageRefs{QT_TRANSLATE_NOOP("spring", "p. 112～126."),
+                                              QT_TRANSLATE_NOOP("spring", "p. 117～118."),
+                                              QT_TRANSLATE_NOOP("spring", "p. 124～126.")};
 
 qm::Label* MenuLabel(QWidget* parent, const QString& caption, double leftTw, double topTw, double points)
 {
@@ -38,18 +40,18 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     setEndsProgram(true);
     surface().setScaleMode(qm::ScalePixels);
 
-    Title = MenuLabel(this, QStringLiteral("《 １次元調和振動子の固有状態　》"), 3090, 285, 18);
-    LblA[1] = MenuLabel(this, QStringLiteral("１． エネルギー固有値と固有関数を試行錯誤により求める"), 1995, 1440, 15.75);
-    LblA[2] = MenuLabel(this, QStringLiteral("２． 固有関数が完全系を成すことを確かめる"), 1920, 2310, 15.75);
-    LblA[3] = MenuLabel(this, QStringLiteral("３． 終 了 (Esc)"), 1935, 3150, 15.75);
-    LblA[4] = MenuLabel(this, QStringLiteral("どれにしますか ？"), 2505, 4155, 12);
+    Title = MenuLabel(this, qm::Tr("spring", "《 １次元調和振動子の固有状態　》"), 3090, 285, 18);
+    LblA[1] = MenuLabel(this, qm::Tr("spring", "１． エネルギー固有値と固有関数を試行錯誤により求める"), 1995, 1440, 15.75);
+    LblA[2] = MenuLabel(this, qm::Tr("spring", "２． 固有関数が完全系を成すことを確かめる"), 1920, 2310, 15.75);
+    LblA[3] = MenuLabel(this, qm::Tr("spring", "３． 終 了 (Esc)"), 1935, 3150, 15.75);
+    LblA[4] = MenuLabel(this, qm::Tr("spring", "どれにしますか ？"), 2505, 4155, 12);
     for (int i = 1; i <= 4; ++i)
         LblA[i]->Click = [this, i] { LblA_Click(i); };
 
-    lblpage = MenuLabel(this, PageRefs[0], 10665, 8385, 12);
+    lblpage = MenuLabel(this, qm::Tr("spring", PageRefs[0]), 10665, 8385, 12);
     lblpage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    cmdCls = new qm::Button(this, QStringLiteral("画面消去"));
+    cmdCls = new qm::Button(this, qm::Tr("spring", "画面消去"));
     qm::PlaceTw(cmdCls, 765, 7545, 1320, 390);
     cmdCls->Click = [] { qm::TrialDialog::Clear(); };
     cmdCls->hide();
@@ -79,9 +81,9 @@ void MainWindow::Load()
 
 // The page reference ends at the right edge of the window: its place was laid out
 // for a narrower face than the ones at hand.
-void MainWindow::ShowPage(const QString& pages)
+void MainWindow::ShowPage(const char* pages)
 {
-    lblpage->setCaption(pages);
+    lblpage->setCaption(qm::Tr("spring", pages));
     lblpage->adjustSize();
     constexpr int Margin = 6;
     const int left = std::min(qm::Tw(10665), width() - lblpage->width() - Margin);

@@ -52,7 +52,7 @@ protected:
     void KeyDown(int& keyCode, int shift) override;
 
 private:
-    void ShowPage(const QString& pages);
+    void ShowPage(const char* pages);
     void UnloadPictures();
     QString AskValue(long which, double value);
     void ShowTrialIntro(qm::Picture& p);

@@ -20,6 +20,19 @@ void PrintUn(qm::Surface& s, double& x, double y, const QString& arg)
     qm::PrintText(s, x, y, QStringLiteral(")"));
 }
 
+void PrintAroundVar(qm::Surface& s, double& x, double y, const QString& pattern, const QString& var, double gap)
+{
+    const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+    const QString before = at < 0 ? pattern : pattern.left(at);
+    const QString after = at < 0 ? QString() : pattern.mid(at + 2);
+    if (!before.isEmpty())
+        qm::PrintText(s, x, y, before);
+    qm::PrintVar(s, x, y, var);
+    x += gap;
+    if (!after.isEmpty())
+        qm::PrintText(s, x, y, after);
+}
+
 void PlacePx(QWidget* w, double left, double top, double width, double height)
 {
     constexpr double TwipsPerPixel = 15;

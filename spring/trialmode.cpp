@@ -3,6 +3,7 @@
 // away (an eigenvalue) or runs off the picture.
 #include "spring/mainwindow.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -138,7 +139,7 @@ bool MainWindow::TrialGraphCycle(qm::Surface& g, qm::TrialDialog& dialog)
     DrawEAxis(g, EMAX);
     g.ForeColor = TitleBlue;
     double x = g.ScaleLeft() + 0.1;
-    qm::PrintText(g, x, g.ScaleTop() + 0.1, QStringLiteral("固有関数と固有値を試行計算により求めましょう。"));
+    qm::PrintText(g, x, g.ScaleTop() + 0.1, qm::Tr("spring", "固有関数と固有値を試行計算により求めましょう。"));
     surface().Refresh();
     qm::CurColor = qm::clBlack;
     long tries = 0;
@@ -180,9 +181,9 @@ void MainWindow::ShowTrialIntro(qm::Picture& p)
     const double A = s.TextWidth(QStringLiteral("A")), LH = 1.2 * s.TextHeight(QStringLiteral("A"));
 
     double y = 0, x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("　よく知られているように，調和振動子の "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "　よく知られているように，調和振動子の "));
     qm::PrintVar(s, x, y, QStringLiteral("n"));
-    qm::PrintText(s, x, y, QStringLiteral(" 番目のエネルギー固有値は"));
+    qm::PrintText(s, x, y, qm::Tr("spring", " 番目のエネルギー固有値は"));
 
     y = 1.5 * LH;
     s.FontSize = 14.5;
@@ -205,17 +206,17 @@ void MainWindow::ShowTrialIntro(qm::Picture& p)
     s.FontSize = 13.5;
     s.ForeColor = qm::clBlack;
     x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("で与えられ，固有関数 "));
+    qm::PrintText(s, x, y, qm::Tr("spring", "で与えられ，固有関数 "));
     PrintUn(s, x, y, QStringLiteral("x"));
     x += 0.5 * A;
-    qm::PrintText(s, x, y, QStringLiteral("は エルミート多項式"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "は エルミート多項式"));
     x += 0.6 * A;
     qm::PrintVar(s, x, y, QStringLiteral("H"));
     qm::PrintSub(s, x, y, QStringLiteral("n"));
     x += 0.2 * A;
     qm::PrintText(s, x, y, QStringLiteral("(ξ)"));
     x += 0.6 * A;
-    qm::PrintText(s, x, y, QStringLiteral("を用いて表されます｡"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "を用いて表されます｡"));
     if (qm::FirstTime == 1) {
         HitAnyKey();
         if (qm::Ended())
@@ -223,18 +224,18 @@ void MainWindow::ShowTrialIntro(qm::Picture& p)
     }
 
     y += LH;
-    qm::PrintLine(s, y, QStringLiteral("  このプログラムでは，シュレディンガー方程式を数値計算により直接に解き，"));
+    qm::PrintLine(s, y, qm::Tr("spring", "  このプログラムでは，シュレディンガー方程式を数値計算により直接に解き，"));
     y += LH;
     x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("「波動関数が"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "「波動関数が"));
     x += A;
     qm::PrintVar(s, x, y, QStringLiteral("x "));
     x += 0.2 * A;
     qm::PrintText(s, x, y, QStringLiteral("→"));
     x += 0.4 * A;
-    qm::PrintText(s, x, y, QStringLiteral("±∞ の極限で 0 になる」という境界条件を満たすように，"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "±∞ の極限で 0 になる」という境界条件を満たすように，"));
     y += LH;
-    qm::PrintLine(s, y, QStringLiteral("試行錯誤 (trial and error) により固有値と固有関数を求めます。"));
+    qm::PrintLine(s, y, qm::Tr("spring", "試行錯誤 (trial and error) により固有値と固有関数を求めます。"));
     if (qm::FirstTime == 1) {
         HitAnyKey();
         if (qm::Ended())
@@ -244,22 +245,22 @@ void MainWindow::ShowTrialIntro(qm::Picture& p)
 
     y += LH;
     x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("　入力パラメタは，エネルギー"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "　入力パラメタは，エネルギー"));
     x += A;
     qm::PrintVar(s, x, y, QStringLiteral("E"));
     x += A;
-    qm::PrintText(s, x, y, QStringLiteral("だけです。"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "だけです。"));
     y += LH;
     x = 0;
-    qm::PrintText(s, x, y, QStringLiteral("　簡単のため，"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "　簡単のため，"));
     qm::PrintVar(s, x, y + 0.05 * LH, QStringLiteral("m"));
-    qm::PrintText(s, x, y, QStringLiteral("＝1，"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "＝1，"));
     qm::PrintOmega(s, x, y + 0.05 * LH);
-    qm::PrintText(s, x, y, QStringLiteral("＝1，"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "＝1，"));
     qm::PrintHbar(s, x, y + 0.05 * LH);
-    qm::PrintText(s, x, y, QStringLiteral("＝1 とします。"));
+    qm::PrintText(s, x, y, qm::Tr("spring", "＝1 とします。"));
     y += LH;
-    qm::PrintLine(s, y, QStringLiteral("どれかのキーを押せば，実行を開始します。"));
+    qm::PrintLine(s, y, qm::Tr("spring", "どれかのキーを押せば，実行を開始します。"));
 }
 
 } // namespace spring

@@ -1,10 +1,15 @@
 #include "tests/support/layoutcheck.h"
 
 #include "common/controls.h"
+#include "common/fonts.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace qmtest {
 
@@ -19,6 +24,34 @@ bool IsMark(const QString& text)
 {
     const QString t = text.trimmed();
     return t.size() == 1 && !t.at(0).isLetterOrNumber();
+}
+
+// The run's ink without its leading and trailing blanks, which the surface's
+// tight box still spans.
+QRect BlankFreeInk(const qm::TextRun& r)
+{
+    qsizetype first = 0, last = r.text.size();
+    while (first < last && r.text.at(first).isSpace())
+        ++first;
+    while (last > first && r.text.at(last - 1).isSpace())
+        --last;
+    if (first == 0 && last == r.text.size())
+        return r.ink;
+    if (first == last)
+        return {};
+    const QFontMetricsF fm(qm::MakeFont(r.font, r.size, r.bold, r.italic));
+    return r.ink.adjusted(int(fm.horizontalAdvance(r.text.left(first))), 0,
+                          -int(fm.horizontalAdvance(r.text.mid(last))), 0);
+}
+
+// An italic run leans over its right edge: the next run printed after it (an
+// index, an exponent, the rest of the sentence) may touch its slanted top by a
+// quarter of the italic's height, side by side, never above or under it.
+bool LeansInto(const QRect& a, bool italic, const QRect& b, int tolerance)
+{
+    if (!italic || b.left() < a.left())
+        return false;
+    return a.intersected(b).width() <= std::max(tolerance, a.height() / 4);
 }
 
 // Overlap beyond the tolerance in both directions.
@@ -57,19 +90,24 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
     const QImage& img = surface.image();
     const QRect picture(0, 0, int(img.width() / img.devicePixelRatio()), int(img.height() / img.devicePixelRatio()));
     const QRect allowed = picture.adjusted(-rules.tolerance, -rules.tolerance, rules.tolerance, rules.tolerance);
+    std::vector<QRect> inks;
+    for (const qm::TextRun& r : runs)
+        inks.push_back(BlankFreeInk(r));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const qm::TextRun& a = runs[i];
-        if (a.ink.isEmpty())
+        if (inks[i].isEmpty())
             continue;
-        if (!allowed.contains(a.ink))
+        if (!allowed.contains(inks[i]))
             problems << QStringLiteral("%1 leaves the picture %2").arg(Describe(a), s.name());
         for (std::size_t j = i + 1; j < runs.size(); ++j) {
             const qm::TextRun& b = runs[j];
-            if (b.ink.isEmpty() || IsMark(a.text) || IsMark(b.text))
+            if (inks[j].isEmpty() || IsMark(a.text) || IsMark(b.text))
                 continue;
             if (a.text == b.text && a.px == b.px && a.py == b.py)
                 continue;
-            if (Overlap(a.ink, b.ink, rules.tolerance))
+            if (j == i + 1 && LeansInto(inks[i], a.italic, inks[j], rules.tolerance))
+                continue;
+            if (Overlap(inks[i], inks[j], rules.tolerance))
                 problems << QStringLiteral("%1 overlaps %2 on %3").arg(Describe(a), Describe(b), s.name());
         }
     }
@@ -110,6 +148,45 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
         }
     }
     return problems;
+}
+
+bool ReadsAsJapanese(const QString& text)
+{
+    static const QString formulaSigns = QStringLiteral("《》＝＋－（）＜＞");
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool japanese = (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+                              (u >= 0xFF00 && u <= 0xFFEF);
+        if (japanese && !formulaSigns.contains(c))
+            return true;
+    }
+    return false;
+}
+
+QStringList JapaneseTexts(const qm::Surface& s)
+{
+    QStringList found;
+    for (const qm::TextRun& r : s.runs())
+        if (ReadsAsJapanese(r.text))
+            found << QStringLiteral("%1 on %2").arg(Describe(r), s.name());
+    return found;
+}
+
+QStringList JapaneseTexts(const QWidget& window)
+{
+    QStringList found;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        QString text;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            text = l->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            text = b->text();
+        if (ReadsAsJapanese(text))
+            found << QStringLiteral("\"%1\" on %2").arg(text, window.objectName());
+    }
+    return found;
 }
 
 } // namespace qmtest

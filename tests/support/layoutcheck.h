@@ -25,4 +25,14 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules = {});
 // of every other visible label, picture and control of the window.
 QStringList LabelProblems(const QWidget& window, int tolerance = 1);
 
+// Whether a text a student reads is (partly) Japanese: kana, kanji, Japanese
+// punctuation or full-width letters and digits. The book brackets 《 》 and the
+// full-width signs that formulas are set with (＝ ＋ － （ ） ＜ ＞) are not.
+bool ReadsAsJapanese(const QString& text);
+
+// The runs of the surface, and the visible labels and buttons of the window, that
+// read as Japanese, each named with where it is.
+QStringList JapaneseTexts(const qm::Surface& s);
+QStringList JapaneseTexts(const QWidget& window);
+
 } // namespace qmtest
