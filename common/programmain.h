@@ -11,11 +11,18 @@
 
 namespace qm {
 
+// The program's title for the window system, in both languages (UTF-8).
+struct ProgramTitle {
+    const char* japanese;
+    const char* english;
+};
+
 template <class MainWindow>
-int RunProgram(int argc, char** argv, const char* title)
+int RunProgram(int argc, char** argv, ProgramTitle titles)
 {
     QApplication app(argc, argv);
     UseLanguage(ChooseLanguage());
+    const char* title = CurrentLanguage() == Language::English && *titles.english ? titles.english : titles.japanese;
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title));
     MainWindow window;
     // Window lists and task switchers name the program, even where its designed

@@ -10,6 +10,7 @@ namespace suite {
 struct ProgramEntry {
     QString name;     // folder and target name: "beatpair"
     QString title;    // its window title
+    QString titleEn;  // the same in English
     QString line;     // one line on what it shows
     QString summary;  // the same in English
     QString pages;    // the textbook pages, as the program's own label gives them
@@ -18,7 +19,10 @@ struct ProgramEntry {
 
 const std::vector<ProgramEntry>& Catalogue();
 
-// The launcher's own title.
+// The program's window title in the language of the texts.
+QString TitleOf(const ProgramEntry& entry);
+
+// The launcher's own title, in the language of the texts.
 QString LauncherTitle();
 
 // The installed command of a program: the suite's prefix and its name.

@@ -189,7 +189,7 @@ bool LauncherWindow::startProgram(int index)
     const QString command = FindProgramCommand(entry.name, places_.launcherDir, places_.pathDirs);
     if (command.isEmpty()) {
         status_->setText(
-            qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(entry.title, InstalledCommand(entry.name)));
+            qm::Tr("suite", "「%1」のプログラム %2 が見つかりません。").arg(TitleOf(entry), InstalledCommand(entry.name)));
         return false;
     }
     const StartRequest request{
@@ -197,10 +197,10 @@ bool LauncherWindow::startProgram(int index)
         EnvironmentWithLanguage(EnvironmentWithSize(QProcessEnvironment::systemEnvironment(), sizePercent()),
                                 language())};
     if (!starter_(request)) {
-        status_->setText(qm::Tr("suite", "「%1」を始められませんでした（%2）。").arg(entry.title, command));
+        status_->setText(qm::Tr("suite", "「%1」を始められませんでした（%2）。").arg(TitleOf(entry), command));
         return false;
     }
-    status_->setText(qm::Tr("suite", "「%1」を %2 % で始めました。").arg(entry.title).arg(sizePercent()));
+    status_->setText(qm::Tr("suite", "「%1」を %2 % で始めました。").arg(TitleOf(entry)).arg(sizePercent()));
     return true;
 }
 

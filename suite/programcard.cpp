@@ -36,7 +36,7 @@ ProgramCard::ProgramCard(const ProgramEntry& entry, const QString& keyLabel, QWi
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(entry.title);
+    setAccessibleName(TitleOf(entry));
     setAccessibleDescription(line_);
     setFixedSize(CardWidth, neededHeight());
 }
@@ -51,7 +51,8 @@ ProgramCard::Layout ProgramCard::layout() const
     l.key = QRect(Padding, y, KeySide, KeySide);
     const int titleLeft = l.key.right() + 1 + 6;
     const int titleWidth = CardWidth - Padding - titleLeft;
-    l.title = QRect(titleLeft, y, titleWidth, std::max(KeySide, WrappedHeight(titleFont_, titleWidth, entry_.title)));
+    const int titleHeight = WrappedHeight(titleFont_, titleWidth, TitleOf(entry_));
+    l.title = QRect(titleLeft, y, titleWidth, std::max(KeySide, titleHeight));
     y = l.title.bottom() + 1 + Gap;
     l.line = QRect(Padding, y, inner, WrappedHeight(textFont_, inner, line_));
     y = l.line.bottom() + 1 + Gap;
@@ -105,7 +106,7 @@ void ProgramCard::paintEvent(QPaintEvent*)
         // No picture of this program yet: its title stands in the picture's place.
         p.setPen(QColor(0x60, 0x60, 0x80));
         p.setFont(qm::MakeFont(LauncherFace, 14, true));
-        p.drawText(l.picture, Qt::AlignCenter | Qt::TextWordWrap, entry_.title);
+        p.drawText(l.picture, Qt::AlignCenter | Qt::TextWordWrap, TitleOf(entry_));
     }
 
     p.setPen(Qt::NoPen);
@@ -117,7 +118,7 @@ void ProgramCard::paintEvent(QPaintEvent*)
 
     p.setPen(Qt::black);
     p.setFont(titleFont_);
-    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, entry_.title);
+    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, TitleOf(entry_));
     p.setFont(textFont_);
     p.setPen(QColor(0x30, 0x30, 0x30));
     p.drawText(l.line, TextFlags, line_);

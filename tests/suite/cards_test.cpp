@@ -61,6 +61,7 @@ TEST_F(Launcher, theCardsAreTheSuitesProgramsInTheTextbooksOrder)
                                                           "springfilm trough spring skewspring"));
     for (const suite::ProgramCard* card : win->cards()) {
         EXPECT_FALSE(card->entry().title.isEmpty());
+        EXPECT_FALSE(card->entry().titleEn.isEmpty());
         EXPECT_FALSE(card->entry().line.isEmpty()) << card->entry().name.toStdString();
         EXPECT_FALSE(card->entry().pages.isEmpty()) << card->entry().name.toStdString();
     }

@@ -1,9 +1,10 @@
 // The launcher where the desktop is not Japanese: its own texts in English, the
-// cards' lines from the program list's English, the titles as the programs
+// cards' lines and titles from the program list's English, as the programs then
 // name their windows.
 #include "tests/suite/launcher_fixture.h"
 
 #include "common/language.h"
+#include "suite/catalogue.h"
 #include "suite/programcard.h"
 #include "tests/support/driver.h"
 
@@ -37,12 +38,13 @@ TEST_F(Launcher, inEnglishTheLaunchersTextsAndTheCardsLinesAreEnglish)
     EXPECT_TRUE(labels.contains(QStringLiteral("Esc closes"))) << labels.toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("Size of the programs started")));
     EXPECT_EQ(shown.cards()[0]->line(), QStringLiteral("two travelling waves and their sum, with and without dispersion"));
-    EXPECT_EQ(shown.cards()[0]->entry().title, QStringLiteral("二つの進行波の重ね合わせ"));
+    EXPECT_EQ(suite::TitleOf(shown.cards()[0]->entry()), QStringLiteral("Two travelling waves and their sum"));
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("Quantum mechanics exercises"));
     for (const suite::ProgramCard* card : shown.cards())
         EXPECT_TRUE(card->textsFit()) << card->entry().name.toStdString();
 
     ASSERT_TRUE(shown.startProgram(2));
-    EXPECT_EQ(shown.statusText(), QStringLiteral("“スリットを通る光子” started at 100 %."));
+    EXPECT_EQ(shown.statusText(), QStringLiteral("“Photons through slits” started at 100 %."));
 }
 
 TEST_F(Launcher, inJapaneseTheCardsLinesAreJapanese)
