@@ -112,7 +112,7 @@ private:
     void endPainter();
     void flushPolyline();
     void applyPen(QPainter& p, Color c) const;
-    void stampSegment(QPoint a, QPoint b, QRgb bits, int width);
+    void stampPolyline(const QPolygon& points, QRgb bits, int width);
     void xorSegment(QPoint a, QPoint b, Color c);
     void xorPixel(QPoint p, Color c);
     void segment(double x1, double y1, double x2, double y2, Color c);
@@ -124,6 +124,7 @@ private:
     QWidget* owner_;
     QString name_;
     QImage image_;
+    QSize madeFor_;           // the logical size image_ was made for
     qreal dpr_ = 1.0;
     int inset_ = 0;
     std::unique_ptr<QPainter> painter_;
