@@ -72,6 +72,13 @@ void Surface::syncSize()
         resizePixels(w, h, dpr_);
 }
 
+// Only the drawing changes when it is drawn on: a frame around it stays as it
+// was painted, and is not painted again each time an animation redraws.
+QRect Surface::drawingArea() const
+{
+    return owner_ ? owner_->rect().adjusted(inset_, inset_, -inset_, -inset_) : QRect();
+}
+
 void Surface::setScaleMode(int mode)
 {
     syncSize();
@@ -206,7 +213,7 @@ void Surface::markDirty()
     ClearUpperVectorState();
     if (!dirty_ && owner_) {
         dirty_ = true;
-        owner_->update();
+        owner_->update(drawingArea());
     }
 }
 
@@ -517,7 +524,7 @@ void Surface::Refresh()
         firePaint();
     endPainter();
     if (owner_)
-        owner_->repaint();
+        owner_->repaint(drawingArea());
 }
 
 void Surface::firePaint()

@@ -94,6 +94,8 @@ public:
     void setInset(int inset);
     void resizePixels(int width, int height, qreal devicePixelRatio);
     void firePaint();
+    // The part of the owning widget, in its logical pixels, that the drawing covers.
+    QRect drawingArea() const;
     const QImage& image();
     void paintOn(QPainter& p);
     QString name() const { return name_; }
