@@ -47,16 +47,16 @@ void BM_SumFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SumFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame and its way to the window: the three pictures and the time
-// display repainted, as the wait after the frame lets them.
+// The same frame and its way to the window: the repaints it asked for (the three
+// drawings and the time display) served, as the wait after the frame serves
+// them. With QT_QPA_PLATFORM=xcb under a display this includes the transfer to
+// the X server.
 void BM_SumFrameShown(benchmark::State& state)
 {
     SumOnScreen sum;
     for (auto _ : state) {
         sum.draw();
-        for (int i = 1; i <= 3; ++i)
-            sum.window.pic[i]->repaint();
-        sum.window.lblTime->repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 BENCHMARK(BM_SumFrameShown)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -158,10 +159,12 @@ void Picture::setBackColor(Color c)
 
 void Picture::setHeightPx(int h) { resize(width(), h); }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    if (border_) {
+    // A repaint of the drawing alone, as every drawing on the surface asks for,
+    // leaves the frame as it was painted.
+    if (border_ && !surface_.drawingArea().contains(e->rect())) {
         // A sunken frame of two pixels around the drawing, as pictures had.
         p.fillRect(rect(), QColor(160, 160, 160));
         p.setPen(QColor(105, 105, 105));
@@ -170,8 +173,8 @@ void Picture::paintEvent(QPaintEvent*)
         p.setPen(QColor(255, 255, 255));
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
         p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-        p.translate(frame(), frame());
     }
+    p.translate(frame(), frame());
     surface_.paintOn(p);
 }
 

@@ -65,8 +65,18 @@ void Surface::syncSize()
     if (!owner_)
         return;
     const int w = std::max(1, owner_->width() - 2 * inset_), h = std::max(1, owner_->height() - 2 * inset_);
+    // Every point drawn asks; the answer is nearly always the size the image was made for.
+    if (QSize(w, h) == madeFor_)
+        return;
     if (int(std::ceil(w * dpr_)) != image_.width() || int(std::ceil(h * dpr_)) != image_.height())
         resizePixels(w, h, dpr_);
+}
+
+// Only the drawing changes when it is drawn on: a frame around it stays as it
+// was painted, and is not painted again each time an animation redraws.
+QRect Surface::drawingArea() const
+{
+    return owner_ ? owner_->rect().adjusted(inset_, inset_, -inset_, -inset_) : QRect();
 }
 
 void Surface::setScaleMode(int mode)
@@ -115,12 +125,30 @@ QPointF Surface::toPixels(double x, double y) const
     return {(x - left_) / unitsPerPixelX(), (y - top_) / unitsPerPixelY()};
 }
 
+namespace {
+
+// std::lround (halves away from zero) for |v| <= 1e6, without the library call
+// that a curve of a thousand points a frame would pay twice a point: the
+// fraction left by truncation is exact at this size.
+int roundHalfAway(double v)
+{
+    int i = int(v);
+    const double fraction = v - i;
+    if (fraction >= 0.5)
+        ++i;
+    else if (fraction <= -0.5)
+        --i;
+    return i;
+}
+
+} // namespace
+
 QPoint Surface::toDevice(double x, double y) const
 {
     const QPointF p = toPixels(x, y);
     // Far-off and undefined points land far outside the picture, so that the
     // conversion to whole pixels stays defined.
-    const auto round = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, -1e6, 1e6))) : -1000000; };
+    const auto round = [](double v) { return std::isfinite(v) ? roundHalfAway(std::clamp(v, -1e6, 1e6)) : -1000000; };
     return {round(p.x()), round(p.y())};
 }
 
@@ -165,9 +193,7 @@ void Surface::flushPolyline()
         // each segment straight into the picture gives the same square-capped
         // pixels many times faster.
         painter_.reset();
-        const QRgb bits = toRgb(pendingColor_);
-        for (qsizetype i = 1; i < points.size(); ++i)
-            stampSegment(points[i - 1], points[i], bits, pendingWidth_);
+        stampPolyline(points, toRgb(pendingColor_), pendingWidth_);
     } else {
         QPainter& p = painter();
         QPen pen(toQColor(pendingColor_));
@@ -187,7 +213,7 @@ void Surface::markDirty()
     ClearUpperVectorState();
     if (!dirty_ && owner_) {
         dirty_ = true;
-        owner_->update();
+        owner_->update(drawingArea());
     }
 }
 
@@ -312,33 +338,59 @@ void Surface::xorPixel(QPoint p, Color c)
     }
 }
 
-// The segment's pixels are toggled once each, and its end point is left out, so
-// that a curve drawn segment by segment has no holes where segments meet and
-// drawing it a second time restores every pixel.
-void Surface::stampSegment(QPoint a, QPoint b, QRgb bits, int width)
+// The square pen's corner walks each segment's Bresenham line, end points
+// included. The setup is the polyline's, not each segment's: a curve of a
+// thousand points is drawn many times a second.
+void Surface::stampPolyline(const QPolygon& points, QRgb bits, int width)
 {
     const int w = std::max(1, int(std::lround(width * dpr_)));
-    int x0 = int(a.x() * dpr_), y0 = int(a.y() * dpr_);
-    const int x1 = int(b.x() * dpr_), y1 = int(b.y() * dpr_);
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     const int W = image_.width(), H = image_.height();
     auto* const rows = reinterpret_cast<QRgb*>(image_.bits());
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const int lead = (w - 1) / 2;
-    int err = dx + dy;
-    for (;;) {
-        for (int yy = std::max(0, y0 - lead); yy < std::min(H, y0 - lead + w); ++yy)
-            for (int xx = std::max(0, x0 - lead); xx < std::min(W, x0 - lead + w); ++xx)
-                rows[yy * stride + xx] = bits;
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        int x0 = int(points[i - 1].x() * dpr_), y0 = int(points[i - 1].y() * dpr_);
+        const int x1 = int(points[i].x() * dpr_), y1 = int(points[i].y() * dpr_);
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        const bool inside = std::min(x0, x1) - lead >= 0 && std::max(x0, x1) - lead + w <= W
+                            && std::min(y0, y1) - lead >= 0 && std::max(y0, y1) - lead + w <= H;
+        if (inside) {
+            QRgb* corner = rows + (y0 - lead) * stride + (x0 - lead);
+            const qsizetype down = sy * stride;
+            for (;;) {
+                if (w == 2) {
+                    corner[0] = corner[1] = bits;
+                    corner[stride] = corner[stride + 1] = bits;
+                } else {
+                    for (int r = 0; r < w; ++r)
+                        std::fill_n(corner + r * stride, w, bits);
+                }
+                if (x0 == x1 && y0 == y1)
+                    break;
+                const int e2 = 2 * err;
+                if (e2 >= dy) { err += dy; x0 += sx; corner += sx; }
+                if (e2 <= dx) { err += dx; y0 += sy; corner += down; }
+            }
+            continue;
+        }
+        for (;;) {
+            for (int yy = std::max(0, y0 - lead); yy < std::min(H, y0 - lead + w); ++yy)
+                for (int xx = std::max(0, x0 - lead); xx < std::min(W, x0 - lead + w); ++xx)
+                    rows[yy * stride + xx] = bits;
+            if (x0 == x1 && y0 == y1)
+                break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x0 += sx; }
+            if (e2 <= dx) { err += dx; y0 += sy; }
+        }
     }
 }
 
+// The segment's pixels are toggled once each, and its end point is left out, so
+// that a curve drawn segment by segment has no holes where segments meet and
+// drawing it a second time restores every pixel.
 void Surface::xorSegment(QPoint a, QPoint b, Color c)
 {
     const int w = std::max(1, int(std::lround(DrawWidth * dpr_)));
@@ -472,7 +524,7 @@ void Surface::Refresh()
         firePaint();
     endPainter();
     if (owner_)
-        owner_->repaint();
+        owner_->repaint(drawingArea());
 }
 
 void Surface::firePaint()
@@ -494,8 +546,10 @@ void Surface::resizePixels(int width, int height, qreal devicePixelRatio)
     devicePixelRatio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     endPainter();
     const QSize device(int(std::ceil(width * devicePixelRatio)), int(std::ceil(height * devicePixelRatio)));
-    if (!image_.isNull() && image_.size() == device && dpr_ == devicePixelRatio)
+    if (!image_.isNull() && image_.size() == device && dpr_ == devicePixelRatio) {
+        madeFor_ = QSize(width, height);
         return;
+    }
     QImage next(device, QImage::Format_RGB32);
     next.setDotsPerMeterX(DotsPerMeter96);
     next.setDotsPerMeterY(DotsPerMeter96);
@@ -506,6 +560,7 @@ void Surface::resizePixels(int width, int height, qreal devicePixelRatio)
         p.drawImage(0, 0, image_);
     }
     image_ = std::move(next);
+    madeFor_ = QSize(width, height);
     dpr_ = devicePixelRatio;
     metrics_.reset();
     if (scaleMode_ != ScaleUser)

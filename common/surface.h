@@ -94,6 +94,8 @@ public:
     void setInset(int inset);
     void resizePixels(int width, int height, qreal devicePixelRatio);
     void firePaint();
+    // The part of the owning widget, in its logical pixels, that the drawing covers.
+    QRect drawingArea() const;
     const QImage& image();
     void paintOn(QPainter& p);
     QString name() const { return name_; }
@@ -112,7 +114,7 @@ private:
     void endPainter();
     void flushPolyline();
     void applyPen(QPainter& p, Color c) const;
-    void stampSegment(QPoint a, QPoint b, QRgb bits, int width);
+    void stampPolyline(const QPolygon& points, QRgb bits, int width);
     void xorSegment(QPoint a, QPoint b, Color c);
     void xorPixel(QPoint p, Color c);
     void segment(double x1, double y1, double x2, double y2, Color c);
@@ -124,6 +126,7 @@ private:
     QWidget* owner_;
     QString name_;
     QImage image_;
+    QSize madeFor_;           // the logical size image_ was made for
     qreal dpr_ = 1.0;
     int inset_ = 0;
     std::unique_ptr<QPainter> painter_;

@@ -169,6 +169,72 @@ TEST_F(SurfaceTest, xorCurveOfOnePixelHasNoHolesWhereSegmentsMeet)
     }
 }
 
+// A wide solid curve is the square pen set down at every point of each
+// segment's line, end points included, cut off at the picture's edges: the same
+// pixels whether the segment lies inside the picture or runs off it, at every
+// screen scale, with points on half pixels rounded away from zero.
+TEST_F(SurfaceTest, wideCurveIsTheSquarePenSetDownAlongEachSegment)
+{
+    const auto reference = [](QImage& img, const std::vector<QPoint>& pts, int width, double dpr, QRgb bits) {
+        const int w = std::max(1, int(std::lround(width * dpr))), lead = (w - 1) / 2;
+        const auto stamp = [&](int x, int y) {
+            for (int yy = y - lead; yy < y - lead + w; ++yy)
+                for (int xx = x - lead; xx < x - lead + w; ++xx)
+                    if (img.rect().contains(xx, yy))
+                        img.setPixel(xx, yy, bits);
+        };
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            const QPoint a(int(pts[i - 1].x() * dpr), int(pts[i - 1].y() * dpr));
+            const QPoint b(int(pts[i].x() * dpr), int(pts[i].y() * dpr));
+            const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+            // Bresenham's line through its own error term, kept apart from the surface's.
+            int x = a.x(), y = a.y();
+            const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+            int err = dx + dy;
+            for (int k = 0; k <= 2 * n + 1; ++k) {
+                stamp(x, y);
+                if (x == b.x() && y == b.y())
+                    break;
+                const int e2 = 2 * err;
+                if (e2 >= dy) { err += dy; x += a.x() < b.x() ? 1 : -1; }
+                if (e2 <= dx) { err += dx; y += a.y() < b.y() ? 1 : -1; }
+            }
+        }
+    };
+    struct Case { int width; double dpr; };
+    const Case cases[] = {{2, 1.0}, {3, 1.0}, {4, 1.0}, {2, 1.5}, {2, 2.0}, {3, 2.0}};
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> wander(-30, 30);
+    for (const Case& c : cases) {
+        s().resizePixels(400, 300, c.dpr);
+        s().setScaleMode(ScalePixels);
+        s().Cls();
+        // Steep and shallow stretches, a run off every edge, and points on half pixels.
+        std::vector<QPointF> pts{{-10.5, 150.5}, {2.5, -2.5}};
+        for (int i = 0; i < 400; ++i)
+            pts.emplace_back(i - 5 + (i % 3) * 0.5, 150 + 160 * std::sin(i * 0.09) + wander(rng));
+        pts.emplace_back(399.5, 299.5);
+        pts.emplace_back(380, 310);
+        std::vector<QPoint> device;
+        for (QPointF p : pts)
+            device.emplace_back(int(std::lround(p.x())), int(std::lround(p.y())));
+        QImage expected = s().image().copy();
+        reference(expected, device, c.width, c.dpr, qRgb(0, 0, 255) & 0xFFFFFF);
+        s().DrawWidth = c.width;
+        // The first point lies off the picture, so the dot set there draws nothing.
+        s().PSet(pts[0].x(), pts[0].y(), RGB(0, 0, 255));
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            s().LineTo(pts[i].x(), pts[i].y(), RGB(0, 0, 255));
+        s().DrawWidth = 1;
+        const QImage drawn = s().image();
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += (drawn.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differing, 0) << "pen width " << c.width << " at scale " << c.dpr;
+    }
+}
+
 TEST_F(SurfaceTest, guardsPutTheFontAndPenBack)
 {
     s().FontName = QStringLiteral("Arial");
