@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>描画速度を自動調節しています。</source>
-        <translation>to the computer by itself.</translation>
+        <translation>to your computer by itself.</translation>
     </message>
     <message>
         <source>それでも速すぎたり遅すぎたりする場合には</source>
