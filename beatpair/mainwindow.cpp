@@ -4,6 +4,7 @@
 
 #include "common/clock.h"
 #include "common/display.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/runtime.h"
 #include "common/shared.h"
@@ -47,21 +48,21 @@ MainWindow::MainWindow() : Form(QStringLiteral("mainWindow"))
     setFontSpec(Meiryo, 15.75);
     setEndsProgram(true);
 
-    lblHead = MakeLabel(this, QStringLiteral("《 二つの進行波を重ね合わせる 》"), 1290, 390, 4485, 315);
+    lblHead = MakeLabel(this, Tr("beatpair", "《 二つの進行波を重ね合わせる 》"), 1290, 390, 4485, 315);
 
-    fraDispersion = new Frame(this, QStringLiteral("分散"));
+    fraDispersion = new Frame(this, Tr("beatpair", "分散"));
     PlaceTw(fraDispersion, 8040, 90, 2640, 1065);
-    optYes = new OptionButton(fraDispersion, QStringLiteral("あり"));
+    optYes = new OptionButton(fraDispersion, Tr("beatpair", "あり"));
     SetFontOf(optYes, Meiryo, 15.75, true);
     PlaceTw(optYes, 225, 480, 915, 315);
     SetForeColor(optYes, optYesColor_);
-    optNo = new OptionButton(fraDispersion, QStringLiteral("なし"));
+    optNo = new OptionButton(fraDispersion, Tr("beatpair", "なし"));
     SetFontOf(optNo, Meiryo, 15.75, true);
     PlaceTw(optNo, 1410, 420, 975, 450);
     SetForeColor(optNo, optNoColor_);
     optNo->setValueTo(true);
 
-    Label1 = MakeLabel(this, QStringLiteral("時刻 (秒)"), 4380, 915);
+    Label1 = MakeLabel(this, Tr("beatpair", "時刻 (秒)"), 4380, 915);
     lblTime2 = MakeLabel(this, QStringLiteral("t"), 5550, 900);
     SetFontOf(lblTime2, QStringLiteral("Times New Roman"), 15.75, true, true);
     lblTime3 = MakeLabel(this, QStringLiteral("＝"), 5760, 930);
@@ -69,17 +70,17 @@ MainWindow::MainWindow() : Form(QStringLiteral("mainWindow"))
     SetFontOf(lblTime, QStringLiteral("Arial"), 14.25);
 
     pic[1] = MakePicture(this, QStringLiteral("pic(1)"), 210, 1245, 9060, 1245);
-    lbl1 = MakeLabel(this, QStringLiteral("この波と ･･･"), 9630, 1740);
+    lbl1 = MakeLabel(this, Tr("beatpair", "この波と ･･･"), 9630, 1740);
     lblPlus = MakeLabel(this, QStringLiteral("＋"), 4905, 2625);
     lblPlus->hide();
     pic[2] = MakePicture(this, QStringLiteral("pic(2)"), 195, 3270, 9060, 1260);
-    lbl21 = MakeLabel(this, QStringLiteral("この波を"), 9840, 3675);
-    lbl22 = MakeLabel(this, QStringLiteral("重ね合わせると ･･･"), 9555, 4050);
+    lbl21 = MakeLabel(this, Tr("beatpair", "この波を"), 9840, 3675);
+    lbl22 = MakeLabel(this, Tr("beatpair", "重ね合わせると ･･･"), 9555, 4050);
     lblArrow = MakeLabel(this, QStringLiteral("↓"), 4800, 4770);
     SetFontOf(lblArrow, Meiryo, 12, true);
     lblArrow->hide();
     pic[3] = MakePicture(this, QStringLiteral("pic(3)"), 195, 5355, 9000, 2295);
-    lbl3 = MakeLabel(this, QStringLiteral("このようになります。"), 9345, 6195);
+    lbl3 = MakeLabel(this, Tr("beatpair", "このようになります。"), 9345, 6195);
     pic[0] = MakePicture(this, QStringLiteral("pic(0)"), 120, 7770, 9135, 390);
     pic[0]->surface().FontName = QStringLiteral("Arial");
     pic[0]->surface().FontSize = 9;
@@ -87,12 +88,12 @@ MainWindow::MainWindow() : Form(QStringLiteral("mainWindow"))
     SetFontOf(lblX, QStringLiteral("Times New Roman"), 14.25, true, true);
     lblX->hide();
 
-    btnCont = new Button(this, QStringLiteral("開 始"));
+    btnCont = new Button(this, Tr("beatpair", "開 始"));
     PlaceTw(btnCont, 9915, 7845, 900, 450);
-    btnEnd = new Button(this, QStringLiteral("終 了"));
+    btnEnd = new Button(this, Tr("beatpair", "終 了"));
     PlaceTw(btnEnd, 10935, 7815, 900, 480);
 
-    lblQu = MakeLabel(this, QStringLiteral("この場合， 位相速度と群速度のどちらが大きいですか？"), 405, 8355,
+    lblQu = MakeLabel(this, Tr("beatpair", "この場合， 位相速度と群速度のどちらが大きいですか？"), 405, 8355,
                       6405, 270);
     lblQu->hide();
     Label2 = MakeLabel(this, QStringLiteral("p. 66-67."), 10665, 8400);
@@ -176,7 +177,7 @@ void MainWindow::Exec()
         RestartFlag = false;
         RunState = 1;
         btnCont->setEnabled(true);
-        btnCont->setCaption(QStringLiteral("続ける"));
+        btnCont->setCaption(Tr("beatpair", "続ける"));
         timeOrigin_ = qm::clock().now();
         Phase = 1;
         bool restart = false;

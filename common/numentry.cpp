@@ -1,5 +1,6 @@
 #include "common/numentry.h"
 
+#include "common/language.h"
 #include "common/shared.h"
 
 namespace qm {
@@ -12,7 +13,7 @@ NumEntryForm::NumEntryForm(const QString& name, NumVariant variant) : Form(name)
     txtNum = new NumTextBox(this, variant);
     txtNum->setObjectName(QStringLiteral("txtNum"));
     cmdNum[1] = new Button(this, QStringLiteral("O K"));
-    cmdNum[2] = new Button(this, QStringLiteral("キャンセル"));
+    cmdNum[2] = new Button(this, Tr("common", "キャンセル"));
     cmdNum[1]->setObjectName(QStringLiteral("cmdNum1"));
     cmdNum[2]->setObjectName(QStringLiteral("cmdNum2"));
     cmdNum[1]->Click = [this] { Accept(); };

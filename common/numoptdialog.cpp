@@ -1,6 +1,7 @@
 #include "common/numoptdialog.h"
 
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/shared.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ NumOptDialog::NumOptDialog() : NumEntryForm(QStringLiteral("frmNumOpt"), NumVari
     setClientSize(8895, 795);
     setFontSpec(QStringLiteral("メイリオ"), 12);
 
-    lblNum = new Label(this, QStringLiteral("エネルギーの値を指定して下さい."));
+    lblNum = new Label(this, Tr("common", "エネルギーの値を指定して下さい."));
     lblNum->setObjectName(QStringLiteral("lblNum"));
     SetForeColor(lblNum, RGB(0, 0, 192));
     PlaceTw(lblNum, 135, 240, 3735, 330);
@@ -22,7 +23,7 @@ NumOptDialog::NumOptDialog() : NumEntryForm(QStringLiteral("frmNumOpt"), NumVari
     PlaceTw(cmdNum[1], 6135, 90, 1290, 330);
     PlaceTw(cmdNum[2], 6135, 435, 1275, 315);
 
-    const QString captions[2] = {QStringLiteral("偶関数 →"), QStringLiteral("奇関数 ←")};
+    const QString captions[2] = {Tr("common", "偶関数 →"), Tr("common", "奇関数 ←")};
     const int lefts[2] = {7590, 7575}, tops[2] = {150, 465};
     for (int i = 0; i < 2; ++i) {
         lblEvenOdd[i] = new Label(this, captions[i]);

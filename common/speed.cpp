@@ -1,5 +1,6 @@
 #include "common/speed.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/shared.h"
@@ -32,7 +33,7 @@ void ChangeLabel::setCaption(const QString& caption)
 SpeedDialog::SpeedDialog() : Form(QStringLiteral("frmSpeed"))
 {
     setBorder(Border::FixedDialog, true);
-    setCaption(QStringLiteral("　描画スピードの調整"));
+    setCaption(Tr("common", "　描画スピードの調整"));
     setClientSize(5640, 3240);
     setFontSpec(QStringLiteral("メイリオ"), 12);
     surface().BackColor = RGB(216, 216, 216);
@@ -44,8 +45,8 @@ SpeedDialog::SpeedDialog() : Form(QStringLiteral("frmSpeed"))
     hsbSpeed->Change = [this] { thumbMoved(); };
     hsbSpeed->Scroll = [this] { thumbMoved(); };
 
-    Label2 = new Label(this, QStringLiteral("遅く"));
-    Label1 = new Label(this, QStringLiteral("速く"));
+    Label2 = new Label(this, Tr("common", "遅く"));
+    Label1 = new Label(this, Tr("common", "速く"));
     for (Label* l : {Label2, Label1}) {
         SetForeColor(l, RGB(0, 0, 192));
         l->setAutoSize(true);
@@ -74,11 +75,11 @@ void SpeedDialog::Paint()
     Surface& s = surface();
     s.Scale(-1, 0.5, 30, 9);
     const QString lines[] = {
-        QStringLiteral("このプログラムは，機種の性能に合わせて"),
-        QStringLiteral("描画速度を自動調節しています。"),
-        QStringLiteral("それでも速すぎたり遅すぎたりする場合には"),
-        QStringLiteral("下のスクロールバーによりスピードを調整して"),
-        QStringLiteral("ください。"),
+        Tr("common", "このプログラムは，機種の性能に合わせて"),
+        Tr("common", "描画速度を自動調節しています。"),
+        Tr("common", "それでも速すぎたり遅すぎたりする場合には"),
+        Tr("common", "下のスクロールバーによりスピードを調整して"),
+        Tr("common", "ください。"),
     };
     for (int i = 0; i < 5; ++i) {
         double x = 0;

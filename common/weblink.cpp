@@ -1,6 +1,7 @@
 #include "common/weblink.h"
 
 #include "common/fonts.h"
+#include "common/language.h"
 #include "common/runtime.h"
 
 #include <QDesktopServices>
@@ -17,9 +18,9 @@ std::function<bool(const QUrl&)>& opener()
 
 void tellAddress(const QString& url)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("ウェブページ"),
-                    QStringLiteral("ブラウザを起動できませんでした。\n"
-                                   "次のアドレスをブラウザで開いてください。\n\n")
+    QMessageBox box(QMessageBox::Information, Tr("common", "ウェブページ"),
+                    Tr("common", "ブラウザを起動できませんでした。\n"
+                                 "次のアドレスをブラウザで開いてください。\n\n")
                         + url,
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("webPageMessage"));

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 
 #include <utility>
@@ -25,40 +26,40 @@ qm::Label* HelpLabel(QWidget* parent, const QString& caption, double leftTw, dou
 
 struct PaintedLine {
     double x, y;
-    const char16_t* text;
+    const char* text;
 };
 
 const PaintedLine Lines[] = {
-    {0, -0.4, u"フォトンの個数を指定する方法は，いくつかあります。"},
-    {0, 1, u"[1] テキストボックスの中の数値を書き換える。"},
-    {0, 2, u"[2] 水平スクロールバーを使う（マウス操作だけで済みます）。"},
-    {1, 3, u" [2A] 左右のボタン Ａ をクリックしてみて下さい。"},
-    {1, 4, u" [2B] 左右の Ｂ と書いてある部分をクリックしてみて下さい。"},
-    {1, 5, u" [2C] 真中のつまみ Ｃ をマウスで つかんで左右に動かしてみて下さい。"},
-    {0, 6, u"[3] キーボードの矢印キー（←，→）を押してみて下さい"},
-    {0, 7.5, u"このうちのどれか気に入った方法を使って，個数を指定します。"},
+    {0, -0.4, QT_TRANSLATE_NOOP("twoslit", "フォトンの個数を指定する方法は，いくつかあります。")},
+    {0, 1, QT_TRANSLATE_NOOP("twoslit", "[1] テキストボックスの中の数値を書き換える。")},
+    {0, 2, QT_TRANSLATE_NOOP("twoslit", "[2] 水平スクロールバーを使う（マウス操作だけで済みます）。")},
+    {1, 3, QT_TRANSLATE_NOOP("twoslit", " [2A] 左右のボタン Ａ をクリックしてみて下さい。")},
+    {1, 4, QT_TRANSLATE_NOOP("twoslit", " [2B] 左右の Ｂ と書いてある部分をクリックしてみて下さい。")},
+    {1, 5, QT_TRANSLATE_NOOP("twoslit", " [2C] 真中のつまみ Ｃ をマウスで つかんで左右に動かしてみて下さい。")},
+    {0, 6, QT_TRANSLATE_NOOP("twoslit", "[3] キーボードの矢印キー（←，→）を押してみて下さい")},
+    {0, 7.5, QT_TRANSLATE_NOOP("twoslit", "このうちのどれか気に入った方法を使って，個数を指定します。")},
 };
 
 } // namespace
 
 PhotonCountHelp::PhotonCountHelp(QWidget* owner) : qm::Form(QStringLiteral("frmTwoslitHelp"), owner)
 {
-    setCaption(QStringLiteral("フォトン個数を指定するには"));
+    setCaption(qm::Tr("twoslit", "フォトン個数を指定するには"));
     setBorder(qm::Border::Sizable, true);
     setClientSize(10800, 5800);
     setFontSpec(Meiryo, 12);
     setBackColor(qm::RGB(192, 240, 240));
     KeyPreview = true;
 
-    lblHead = HelpLabel(this, QStringLiteral("フォトンの個数を指定するには ･･･"), 795, 285);
+    lblHead = HelpLabel(this, qm::Tr("twoslit", "フォトンの個数を指定するには ･･･"), 795, 285);
     txtN = new qm::TextBox(this);
     qm::SetFontOf(txtN, QStringLiteral("Arial"), 14.25);
     qm::PlaceTw(txtN, 1890, 4335, 975, 420);
-    Label1 = HelpLabel(this, QStringLiteral("← これを，テキストボックスと言います。"), 3075, 4440);
+    Label1 = HelpLabel(this, qm::Tr("twoslit", "← これを，テキストボックスと言います。"), 3075, 4440);
     hsbN = new qm::HScrollBar(this);
     hsbN->setFocusPolicy(Qt::StrongFocus);
     qm::PlaceTw(hsbN, 1470, 4860, 1785, 315);
-    Label2 = HelpLabel(this, QStringLiteral("← これを，水平スクロールバーと言います。"), 3435, 4905);
+    Label2 = HelpLabel(this, qm::Tr("twoslit", "← これを，水平スクロールバーと言います。"), 3435, 4905);
     for (qm::Label* l : {Label1, Label2})
         qm::SetForeColor(l, PointerBlue);
 
@@ -104,7 +105,7 @@ void PhotonCountHelp::Paint()
     for (const PaintedLine& line : Lines) {
         s.CurrentX = line.x;
         s.CurrentY = line.y;
-        s.Print(QString::fromUtf16(line.text));
+        s.Print(qm::Tr("twoslit", line.text));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/display.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -43,9 +44,9 @@ qm::Picture* ScreenPicture(QWidget* parent, const QString& name, double leftTw, 
 QString WindowCaption(int slits)
 {
     switch (slits) {
-    case 1: return QStringLiteral("　単スリットによる光の回折");
-    case 3: return QStringLiteral("　３重スリットによる光の回折");
-    default: return QStringLiteral("　２重スリットによる光の回折");
+    case 1: return qm::Tr("twoslit", "　単スリットによる光の回折");
+    case 3: return qm::Tr("twoslit", "　３重スリットによる光の回折");
+    default: return qm::Tr("twoslit", "　２重スリットによる光の回折");
     }
 }
 
@@ -63,7 +64,7 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("frmTwoslit"))
     qm::SetFontOf(lblA, Meiryo, 14.25);
 
     // Two lines, broken where the blanks were, in a size that fits the label's width.
-    GetSrcLink = new qm::Label(this, QStringLiteral("C++ ソースファイルを\nダウンロードする"));
+    GetSrcLink = new qm::Label(this, qm::Tr("twoslit", "C++ ソースファイルを\nダウンロードする"));
     qm::SetFontOf(GetSrcLink, Meiryo, 9.75);
     GetSrcLink->setAlignment(Qt::AlignCenter);
     GetSrcLink->setCursor(Qt::PointingHandCursor);
@@ -72,9 +73,9 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("frmTwoslit"))
     Pic = ScreenPicture(this, QStringLiteral("Pic"), 6120, 960, 2865, 6000);
     Histo = ScreenPicture(this, QStringLiteral("Histo"), 9000, 960, 2790, 6000);
 
-    cmdHelp = new qm::Button(this, QStringLiteral("フォトン数 指定方法の説明"));
+    cmdHelp = new qm::Button(this, qm::Tr("twoslit", "フォトン数 指定方法の説明"));
     qm::PlaceTw(cmdHelp, 240, 4560, 3180, 615);
-    Label1 = TextLabel(this, QStringLiteral("フォトンの個数"), 3360, 5520);
+    Label1 = TextLabel(this, qm::Tr("twoslit", "フォトンの個数"), 3360, 5520);
 
     txtN = new qm::TextBox(this);
     qm::SetFontOf(txtN, QStringLiteral("Arial"), 14.25);
@@ -94,20 +95,23 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("frmTwoslit"))
         lblPhotonN[i]->Click = [this, i] { lblPhotonN_Click(i); };
     }
 
-    const std::array<std::pair<const char16_t*, double>, 4> slits{
-        {{nullptr, 0}, {u"単スリット", 9960}, {u"２重スリット", 6480}, {u"３重スリット", 8280}}};
+    const std::array<std::pair<const char*, double>, 4> slits{
+        {{nullptr, 0},
+         {QT_TRANSLATE_NOOP("twoslit", "単スリット"), 9960},
+         {QT_TRANSLATE_NOOP("twoslit", "２重スリット"), 6480},
+         {QT_TRANSLATE_NOOP("twoslit", "３重スリット"), 8280}}};
     for (int i = 1; i <= 3; ++i) {
-        cmdSlitNo[i] = new qm::Button(this, QString::fromUtf16(slits[i].first));
+        cmdSlitNo[i] = new qm::Button(this, qm::Tr("twoslit", slits[i].first));
         qm::PlaceTw(cmdSlitNo[i], slits[i].second, 7200, 1575, 480);
         cmdSlitNo[i]->setObjectName(QStringLiteral("cmdSlitNo(%1)").arg(i));
         cmdSlitNo[i]->Click = [this, i] { cmdSlitNo_Click(i); };
     }
 
-    cmdEnd = new qm::Button(this, QStringLiteral("終了"));
+    cmdEnd = new qm::Button(this, qm::Tr("twoslit", "終了"));
     qm::PlaceTw(cmdEnd, 165, 7710, 735, 405);
     lblMSG = TextLabel(this, QString(), 1200, 7800);
     qm::SetForeColor(lblMSG, PromptBlue);
-    Label2 = TextLabel(this, QStringLiteral("p. 13～15"), 10440, 8040);
+    Label2 = TextLabel(this, qm::Tr("twoslit", "p. 13～15"), 10440, 8040);
 
     const std::pair<QWidget*, const char*> names[] = {
         {lblA, "lblA"}, {GetSrcLink, "GetSrcLink"}, {cmdHelp, "cmdHelp"}, {Label1, "Label1"},
@@ -143,7 +147,7 @@ void MainWindow::Load()
     Running = false;
     SetTitle();
     PhotonCount = StartPhotons;
-    lblMSG->setCaption(QStringLiteral("フォトンの個数を指定して，ここをクリックしてください。"));
+    lblMSG->setCaption(qm::Tr("twoslit", "フォトンの個数を指定して，ここをクリックしてください。"));
     showCount(PhotonCount);
     CenterOnScreen();
     txtN->setFocus();
@@ -153,12 +157,12 @@ void MainWindow::SetTitle()
 {
     surface().Cls();
     setCaption(WindowCaption(SlitCount));
-    QString title = QStringLiteral("《 弱い光によるソラネの実験 》－－ ");
+    QString title = qm::Tr("twoslit", "《 弱い光によるソラネの実験 》－－ ");
     if (SlitCount == 1)
-        title += QStringLiteral(" 単スリットによる光の回折 ");
+        title += qm::Tr("twoslit", " 単スリットによる光の回折 ");
     else
-        title += (SlitCount == 2 ? QStringLiteral("２") : QStringLiteral("３"))
-                 + QStringLiteral("個のスリットによる回折 ");
+        title += SlitCount == 2 ? qm::Tr("twoslit", "２個のスリットによる回折 ")
+                                : qm::Tr("twoslit", "３個のスリットによる回折 ");
     lblA->setCaption(title);
     for (int i = 1; i <= 3; ++i)
         cmdSlitNo[i]->setBackColor(i == SlitCount ? ChosenSlitColor : BackColor());
@@ -229,17 +233,17 @@ void MainWindow::Paint()
 
     double x = labelX;
     double y = 100;
-    qm::PrintText(s, x, y, QStringLiteral("スリット"));
+    qm::PrintText(s, x, y, qm::Tr("twoslit", "スリット"));
     x += 4 * u;
-    qm::PrintText(s, x, y, QStringLiteral("-スクリーン間の距離"));
+    qm::PrintText(s, x, y, qm::Tr("twoslit", "-スクリーン間の距離"));
     x = valueX;
     qm::PrintText(s, x, y, number(numbers.distance));
     qm::PrintCourier(s, x, y, QStringLiteral("m"));
 
     x = labelX;
     y = 120 * v + 20;
-    qm::PrintText(s, x, y, QStringLiteral("スリットの"));
-    qm::PrintText(s, x, y, SlitCount == 1 ? QStringLiteral("幅") : QStringLiteral("間隔"));
+    qm::PrintText(s, x, y, qm::Tr("twoslit", "スリットの"));
+    qm::PrintText(s, x, y, SlitCount == 1 ? qm::Tr("twoslit", "幅") : qm::Tr("twoslit", "間隔"));
     x = valueX;
     qm::PrintText(s, x, y, number(numbers.slit));
     qm::PrintCourier(s, x, y, QStringLiteral("m"));
@@ -248,7 +252,7 @@ void MainWindow::Paint()
 
     x = labelX;
     y = 160 * v + 20;
-    qm::PrintText(s, x, y, QStringLiteral("光の波長（He-Ne レーザー)"));
+    qm::PrintText(s, x, y, qm::Tr("twoslit", "光の波長（He-Ne レーザー)"));
     x = valueX;
     qm::PrintText(s, x, y, number(numbers.waveLength));
     x += 4 * u;
@@ -258,7 +262,7 @@ void MainWindow::Paint()
 
     x = labelX;
     y = 200 * v + 20;
-    qm::PrintText(s, x, y, QStringLiteral("回折図形（右図）の上下の長さ"));
+    qm::PrintText(s, x, y, qm::Tr("twoslit", "回折図形（右図）の上下の長さ"));
     x = valueX;
     qm::PrintText(s, x, y, number(numbers.screenHeight));
     qm::PrintCourier(s, x, y, QStringLiteral("c"));

@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -78,6 +81,27 @@ QRect TextRect(const QLabel& l, const QWidget& window)
         text.adjust(fm.horizontalAdvance(t.left(first)), 0, -fm.horizontalAdvance(t.mid(last)), 0);
     }
     return QRect(l.mapTo(&window, text.topLeft()), text.size());
+}
+
+// The width a button has for the ink of its caption: a push button's whole
+// width (the caption is centred and may touch the frame), an option button's
+// beside its indicator.
+int CaptionRoom(const QAbstractButton& b)
+{
+    if (!qobject_cast<const QRadioButton*>(&b))
+        return b.width();
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    return b.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &b).width();
+}
+
+int WidestInk(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.tightBoundingRect(line).width());
+    return widest;
 }
 
 } // namespace
@@ -187,6 +211,41 @@ QStringList JapaneseTexts(const QWidget& window)
             found << QStringLiteral("\"%1\" on %2").arg(text, window.objectName());
     }
     return found;
+
+QStringList CaptionProblems(const QWidget& window, int tolerance)
+{
+    QStringList problems;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().trimmed().isEmpty() && !l->wordWrap()) {
+            const QRect text = TextRect(*l, window);
+            const QRect own = QRect(l->mapTo(&window, l->contentsRect().topLeft()), l->contentsRect().size());
+            if (!own.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(text))
+                problems << QStringLiteral("\"%1\" is cut off by its label").arg(l->text());
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            if (WidestInk(b->fontMetrics(), b->text()) > CaptionRoom(*b) + tolerance)
+                problems << QStringLiteral("\"%1\" is cut off by its button").arg(b->text());
+        }
+    }
+    return problems;
+}
+
+QStringList PrintedUnderControls(const qm::Surface& s, const QWidget& window, int tolerance)
+{
+    QStringList problems;
+    for (const qm::TextRun& r : s.runs()) {
+        if (r.ink.isEmpty())
+            continue;
+        for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* l = qobject_cast<const QLabel*>(w);
+            if (l && l->text().trimmed().isEmpty())
+                continue;
+            if (w->isVisibleTo(&window) && Overlap(r.ink, w->geometry(), tolerance))
+                problems << QStringLiteral("%1 lies under %2").arg(Describe(r), w->objectName());
+        }
+    }
+    return problems;
 }
 
 } // namespace qmtest

@@ -1,8 +1,9 @@
 #pragma once
 // Checks that what a screen shows can be read: no printed run leaves its picture
 // and no two runs lie on each other; no label's text runs off its window or into
-// another control. Each returns a description of every problem, empty when the
-// layout is sound, so a failure names the texts concerned.
+// another control; no caption is cut off by its own control. Each returns a
+// description of every problem, empty when the layout is sound, so a failure
+// names the texts concerned.
 #include "common/surface.h"
 
 #include <QStringList>
@@ -34,5 +35,15 @@ bool ReadsAsJapanese(const QString& text);
 // read as Japanese, each named with where it is.
 QStringList JapaneseTexts(const qm::Surface& s);
 QStringList JapaneseTexts(const QWidget& window);
+
+// The visible controls of the window whose caption is cut off by the control
+// itself: a label of fixed size narrower or lower than its text, a button whose
+// caption's ink is wider than the button, an option button's wider than the
+// room beside its indicator.
+QStringList CaptionProblems(const QWidget& window, int tolerance = 1);
+
+// The runs printed on a window's own surface that lie under one of its visible
+// controls, where the control hides them.
+QStringList PrintedUnderControls(const qm::Surface& s, const QWidget& window, int tolerance = 1);
 
 } // namespace qmtest
