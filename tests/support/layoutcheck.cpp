@@ -211,6 +211,7 @@ QStringList JapaneseTexts(const QWidget& window)
             found << QStringLiteral("\"%1\" on %2").arg(text, window.objectName());
     }
     return found;
+}
 
 QStringList CaptionProblems(const QWidget& window, int tolerance)
 {
