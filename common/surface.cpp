@@ -19,6 +19,9 @@ namespace {
 
 constexpr int DotsPerMeter96 = 3780;   // 96 dots per inch: 15 twips a pixel
 constexpr std::size_t KeptRuns = 4096;
+// About ten megabytes of drawing steps: every picture that is cleared between
+// frames stays far below it; a film drawn on without clearing may pass it.
+constexpr std::size_t LoggedSteps = 1u << 17;
 
 QColor toQColor(Color c)
 {
@@ -40,6 +43,27 @@ Qt::PenStyle penStyle(int drawStyle)
     case DrawInvisible: return Qt::NoPen;
     default: return Qt::SolidLine;
     }
+}
+
+void setPen(QPainter& p, Color c, int width, int style)
+{
+    QPen pen(toQColor(c));
+    pen.setWidth(std::max(1, width));
+    pen.setStyle(penStyle(style));
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+}
+
+QImage blankImage(QSize device, qreal devicePixelRatio, Color back)
+{
+    QImage img(device, QImage::Format_RGB32);
+    img.setDotsPerMeterX(DotsPerMeter96);
+    img.setDotsPerMeterY(DotsPerMeter96);
+    img.setDevicePixelRatio(devicePixelRatio);
+    img.fill(toQColor(back));
+    return img;
 }
 
 } // namespace
@@ -168,17 +192,6 @@ void Surface::endPainter()
     painter_.reset();
 }
 
-void Surface::applyPen(QPainter& p, Color c) const
-{
-    QPen pen(toQColor(c));
-    pen.setWidth(std::max(1, DrawWidth));
-    pen.setStyle(penStyle(DrawStyle));
-    pen.setCapStyle(DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-}
-
 void Surface::flushPolyline()
 {
     if (pending_.size() < 2) {
@@ -187,24 +200,86 @@ void Surface::flushPolyline()
     }
     QPolygon points;
     points.swap(pending_);
-    if (pendingWidth_ > 1 && pendingStyle_ == DrawSolid) {
-        // Wide solid curves are what animations redraw in full every frame. Qt
-        // would stroke each segment as a polygon; stamping the square pen along
-        // each segment straight into the picture gives the same square-capped
-        // pixels many times faster.
-        painter_.reset();
-        stampPolyline(points, toRgb(pendingColor_), pendingWidth_);
-    } else {
-        QPainter& p = painter();
-        QPen pen(toQColor(pendingColor_));
-        pen.setWidth(std::max(1, pendingWidth_));
-        pen.setStyle(penStyle(pendingStyle_));
-        pen.setCapStyle(pendingWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pen);
-        p.drawPolyline(points);
-    }
+    draw(PolylineOp{std::move(points), pendingColor_, pendingWidth_, pendingStyle_});
     markDirty();
+}
+
+void Surface::draw(DrawOp op)
+{
+    paint(op);
+    const QRectF whole(0, 0, image_.width() / dpr_, image_.height() / dpr_);
+    const auto* fill = std::get_if<FillOp>(&op);
+    const auto* box = std::get_if<BoxOp>(&op);
+    if ((fill && fill->rect.contains(whole)) || (box && box->filled && QRectF(box->rect).contains(whole))) {
+        log_.clear();
+        logComplete_ = true;
+    }
+    if (!logComplete_)
+        return;
+    if (log_.size() >= LoggedSteps) {
+        log_ = {};
+        logComplete_ = false;
+        return;
+    }
+    log_.push_back(std::move(op));
+}
+
+// The pixels of one step on the current image at its density.
+void Surface::paint(const DrawOp& op)
+{
+    if (const auto* f = std::get_if<FillOp>(&op)) {
+        painter().fillRect(f->rect, toQColor(f->color));
+    } else if (const auto* l = std::get_if<PolylineOp>(&op)) {
+        if (l->width > 1 && l->style == DrawSolid) {
+            // Wide solid curves are what animations redraw in full every frame.
+            // Qt would stroke each segment as a polygon; stamping the square pen
+            // along each segment straight into the picture gives the same
+            // square-capped pixels many times faster.
+            painter_.reset();
+            stampPolyline(l->points, toRgb(l->color), l->width);
+        } else {
+            QPainter& p = painter();
+            setPen(p, l->color, l->width, l->style);
+            p.drawPolyline(l->points);
+        }
+    } else if (const auto* x = std::get_if<XorOp>(&op)) {
+        painter_.reset();
+        if (x->dot)
+            xorPixel(x->a, x->color, x->width);
+        else
+            xorSegment(x->a, x->b, x->color, x->width);
+    } else if (const auto* b = std::get_if<BoxOp>(&op)) {
+        QPainter& p = painter();
+        if (b->filled) {
+            p.fillRect(b->rect, toQColor(b->color));
+        } else {
+            setPen(p, b->color, b->width, b->style);
+            p.drawRect(b->rect);
+        }
+    } else if (const auto* d = std::get_if<DotOp>(&op)) {
+        QPainter& p = painter();
+        setPen(p, d->color, d->width, d->style);
+        p.drawPoint(d->at);
+    } else if (const auto* e = std::get_if<EllipseOp>(&op)) {
+        QPainter& p = painter();
+        setPen(p, e->color, e->width, e->style);
+        if (e->filled)
+            p.setBrush(toQColor(e->fill));
+        p.drawEllipse(e->centre, e->rx, e->ry);
+        p.setBrush(Qt::NoBrush);
+    } else if (const auto* t = std::get_if<TextOp>(&op)) {
+        QPainter& p = painter();
+        if (t->opaque)
+            p.fillRect(t->back, toQColor(t->backColor));
+        p.setFont(t->font);
+        p.setPen(toQColor(t->color));
+        p.drawText(t->baseline, t->text);
+    }
+}
+
+void Surface::fillAll(Color c)
+{
+    draw(FillOp{QRectF(0, 0, image_.width() / dpr_, image_.height() / dpr_), c});
 }
 
 void Surface::markDirty()
@@ -227,7 +302,7 @@ void Surface::segment(double x1, double y1, double x2, double y2, Color c)
     CurrentY = y2;
     if (DrawMode == DrawXorPen) {
         endPainter();
-        xorSegment(a, b, c);
+        draw(XorOp{a, b, c, DrawWidth, false});
         markDirty();
         return;
     }
@@ -259,14 +334,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color c, bool fill
         c = ForeColor;
     flushPolyline();
     const QPoint a = toDevice(x1, y1), b = toDevice(x2, y2);
-    QRect r = QRect(a, b).normalized();
-    QPainter& p = painter();
-    if (filled) {
-        p.fillRect(r, toQColor(c));
-    } else {
-        applyPen(p, c);
-        p.drawRect(r);
-    }
+    draw(BoxOp{QRect(a, b).normalized(), c, DrawWidth, DrawStyle, filled});
     CurrentX = x2;
     CurrentY = y2;
     markDirty();
@@ -282,12 +350,10 @@ void Surface::PSet(double x, double y, Color c)
     CurrentY = y;
     if (DrawMode == DrawXorPen) {
         endPainter();
-        xorPixel(a, c);
+        draw(XorOp{a, a, c, DrawWidth, true});
     } else {
         flushPolyline();
-        QPainter& p = painter();
-        applyPen(p, c);
-        p.drawPoint(a);
+        draw(DotOp{a, c, DrawWidth, DrawStyle});
     }
     markDirty();
 }
@@ -303,12 +369,7 @@ void Surface::Circle(double x, double y, double r, Color c, double aspect)
         ry = rx * aspect;
     else if (aspect > 1.0)
         rx = ry / aspect;
-    QPainter& p = painter();
-    applyPen(p, c);
-    if (FillStyle == 0)
-        p.setBrush(toQColor(FillColor));
-    p.drawEllipse(QPointF(toDevice(x, y)), rx, ry);
-    p.setBrush(Qt::NoBrush);
+    draw(EllipseOp{QPointF(toDevice(x, y)), rx, ry, c, DrawWidth, DrawStyle, FillStyle == 0, FillColor});
     CurrentX = x;
     CurrentY = y;
     markDirty();
@@ -326,9 +387,9 @@ Color Surface::Point(double x, double y)
     return RGB(qRed(v), qGreen(v), qBlue(v));
 }
 
-void Surface::xorPixel(QPoint p, Color c)
+void Surface::xorPixel(QPoint p, Color c, int width)
 {
-    const int w = std::max(1, int(std::lround(DrawWidth * dpr_)));
+    const int w = std::max(1, int(std::lround(width * dpr_)));
     const int x0 = int(p.x() * dpr_) - (w - 1) / 2, y0 = int(p.y() * dpr_) - (w - 1) / 2;
     const QRgb bits = toRgb(c);
     for (int y = std::max(0, y0); y < std::min(image_.height(), y0 + w); ++y) {
@@ -391,9 +452,9 @@ void Surface::stampPolyline(const QPolygon& points, QRgb bits, int width)
 // The segment's pixels are toggled once each, and its end point is left out, so
 // that a curve drawn segment by segment has no holes where segments meet and
 // drawing it a second time restores every pixel.
-void Surface::xorSegment(QPoint a, QPoint b, Color c)
+void Surface::xorSegment(QPoint a, QPoint b, Color c, int width)
 {
-    const int w = std::max(1, int(std::lround(DrawWidth * dpr_)));
+    const int w = std::max(1, int(std::lround(width * dpr_)));
     int x0 = int(a.x() * dpr_), y0 = int(a.y() * dpr_);
     const int x1 = int(b.x() * dpr_), y1 = int(b.y() * dpr_);
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -473,14 +534,9 @@ void Surface::Print(const QString& text, bool newLine)
     const QFont& font = currentFont();
     const QPointF at = toPixels(CurrentX, CurrentY);
     const double advance = metrics_->horizontalAdvance(shown);
-    if (std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
-        QPainter& p = painter();
-        if (!FontTransparent)
-            p.fillRect(QRectF(at.x(), at.y(), advance, lineHeight_), toQColor(BackColor));
-        p.setFont(font);
-        p.setPen(toQColor(ForeColor));
-        p.drawText(QPointF(at.x(), at.y() + ascent_), shown);
-    }
+    if (std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6)
+        draw(TextOp{QPointF(at.x(), at.y() + ascent_), shown, font, ForeColor, !FontTransparent,
+                    QRectF(at.x(), at.y(), advance, lineHeight_), BackColor});
     record(shown, at);
     if (newLine) {
         CurrentX = left_;
@@ -511,8 +567,7 @@ void Surface::Cls()
 {
     syncSize();
     pending_.clear();
-    QPainter& p = painter();
-    p.fillRect(QRectF(0, 0, image_.width() / dpr_, image_.height() / dpr_), toQColor(BackColor));
+    fillAll(BackColor);
     CurrentX = CurrentY = 0;
     runs_.clear();
     markDirty();
@@ -534,7 +589,7 @@ void Surface::firePaint()
         return;
     if (!AutoRedraw) {
         flushPolyline();
-        painter().fillRect(QRectF(0, 0, image_.width() / dpr_, image_.height() / dpr_), toQColor(BackColor));
+        fillAll(BackColor);
     }
     onPaint();
 }
@@ -550,17 +605,23 @@ void Surface::resizePixels(int width, int height, qreal devicePixelRatio)
         madeFor_ = QSize(width, height);
         return;
     }
-    QImage next(device, QImage::Format_RGB32);
-    next.setDotsPerMeterX(DotsPerMeter96);
-    next.setDotsPerMeterY(DotsPerMeter96);
-    next.setDevicePixelRatio(devicePixelRatio);
-    next.fill(toQColor(BackColor));
+    QImage next = blankImage(device, devicePixelRatio, BackColor);
+    const QSizeF kept = image_.isNull() ? QSizeF() : QSizeF(image_.width() / dpr_, image_.height() / dpr_);
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);
     }
     image_ = std::move(next);
     madeFor_ = QSize(width, height);
+    // What lies beyond the drawing kept is the background, in a replay too.
+    const QSizeF now(device.width() / devicePixelRatio, device.height() / devicePixelRatio);
+    if (kept.isEmpty()) {
+        log_ = {FillOp{QRectF(QPointF(), now), BackColor}};
+        logComplete_ = true;
+    } else if (logComplete_) {
+        log_.push_back(FillOp{QRectF(kept.width(), 0, now.width(), now.height()), BackColor});
+        log_.push_back(FillOp{QRectF(0, kept.height(), now.width(), now.height()), BackColor});
+    }
     dpr_ = devicePixelRatio;
     metrics_.reset();
     if (scaleMode_ != ScaleUser)
@@ -579,8 +640,35 @@ void Surface::paintOn(QPainter& p)
 {
     syncSize();
     endPainter();
-    p.drawImage(0, 0, image_);
+    const qreal density = p.deviceTransform().m11();
+    if (density > dpr_ * 1.001)
+        p.drawImage(0, 0, imageAt(density));
+    else
+        p.drawImage(0, 0, image_);
     dirty_ = false;
+}
+
+QImage Surface::imageAt(qreal density)
+{
+    syncSize();
+    endPainter();
+    const QSizeF logical(image_.width() / dpr_, image_.height() / dpr_);
+    const QSize device(int(std::ceil(logical.width() * density)), int(std::ceil(logical.height() * density)));
+    if (!logComplete_) {
+        QImage scaled = image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(density);
+        return scaled;
+    }
+    // The steps draw on image_ at dpr_: lend them the new image for the replay.
+    QImage replay = blankImage(device, density, BackColor);
+    std::swap(image_, replay);
+    std::swap(dpr_, density);
+    for (const DrawOp& op : log_)
+        paint(op);
+    painter_.reset();
+    std::swap(image_, replay);
+    std::swap(dpr_, density);
+    return replay;
 }
 
 } // namespace qm

@@ -11,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <variant>
+#include <vector>
 
 class QFontMetricsF;
 class QPainter;
@@ -97,7 +99,11 @@ public:
     // The part of the owning widget, in its logical pixels, that the drawing covers.
     QRect drawingArea() const;
     const QImage& image();
+    // Draws the picture at (0, 0); onto a denser device (a picture grabbed for a
+    // slide) the drawing is replayed at that density, so lines and text stay sharp.
     void paintOn(QPainter& p);
+    // The picture drawn again at `density` device pixels a logical pixel.
+    QImage imageAt(qreal density);
     QString name() const { return name_; }
 
     // What was printed since the last Cls (the newest few thousand runs).
@@ -105,6 +111,20 @@ public:
     void clearRuns() { runs_.clear(); }
 
 private:
+    // One drawing step in logical pixels, kept to draw again at another density.
+    struct FillOp { QRectF rect; Color color; };
+    struct PolylineOp { QPolygon points; Color color; int width, style; };
+    struct XorOp { QPoint a, b; Color color; int width; bool dot; };
+    struct BoxOp { QRect rect; Color color; int width, style; bool filled; };
+    struct DotOp { QPoint at; Color color; int width, style; };
+    struct EllipseOp { QPointF centre; double rx, ry; Color color; int width, style; bool filled; Color fill; };
+    struct TextOp { QPointF baseline; QString text; QFont font; Color color; bool opaque; QRectF back; Color backColor; };
+    using DrawOp = std::variant<FillOp, PolylineOp, XorOp, BoxOp, DotOp, EllipseOp, TextOp>;
+
+    void draw(DrawOp op);
+    void paint(const DrawOp& op);
+    void fillAll(Color c);
+
     void syncSize();
     QPointF toPixels(double x, double y) const;
     QPoint toDevice(double x, double y) const;
@@ -113,10 +133,9 @@ private:
     QPainter& painter();
     void endPainter();
     void flushPolyline();
-    void applyPen(QPainter& p, Color c) const;
     void stampPolyline(const QPolygon& points, QRgb bits, int width);
-    void xorSegment(QPoint a, QPoint b, Color c);
-    void xorPixel(QPoint p, Color c);
+    void xorSegment(QPoint a, QPoint b, Color c, int width);
+    void xorPixel(QPoint p, Color c, int width);
     void segment(double x1, double y1, double x2, double y2, Color c);
     void markDirty();
     const QFont& currentFont();
@@ -149,6 +168,11 @@ private:
 
     bool dirty_ = false;
     std::deque<TextRun> runs_;
+
+    // Every step since the picture was last filled whole; once too long to keep,
+    // the picture is scaled instead of replayed.
+    std::vector<DrawOp> log_;
+    bool logComplete_ = true;
 };
 
 // Keeps a surface's font, size, bold and italic as found, whatever a routine changes.
