@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/keys.h"
 #include "common/runtime.h"
+#include "common/slidekeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -222,6 +223,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
     if (!w || w->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(e);
+    if (TakeSlideKey(*key, w))
+        return true;
     if (pressDefaultOrCancel(*key))
         return true;
     if (!KeyPreview)
@@ -237,6 +240,8 @@ void Form::keyPressEvent(QKeyEvent* e)
         previewed_ = nullptr;
         return;
     }
+    if (TakeSlideKey(*e, this))
+        return;
     if (!pressDefaultOrCancel(*e))
         raiseKeyEvents(*e);
 }

@@ -1,10 +1,12 @@
-// The main of every program: the application, the language of its texts, its
-// title for the window system, the main window, and the event loop unless the
-// program ended while loading.
+// The main of every program: the projector size, the application, the language
+// of its texts, its title for the window system, the main window with the slide
+// keys, and the event loop unless the program ended while loading.
 #pragma once
 
 #include "common/language.h"
+#include "common/projectorsize.h"
 #include "common/runtime.h"
+#include "common/slidekeys.h"
 
 #include <QApplication>
 #include <QString>
@@ -20,6 +22,7 @@ struct ProgramTitle {
 template <class MainWindow>
 int RunProgram(int argc, char** argv, ProgramTitle titles)
 {
+    ApplyProjectorSize();
     QApplication app(argc, argv);
     UseLanguage(ChooseLanguage());
     const char* title = CurrentLanguage() == Language::English && *titles.english ? titles.english : titles.japanese;
@@ -29,6 +32,7 @@ int RunProgram(int argc, char** argv, ProgramTitle titles)
     // main window has no caption of its own.
     if (window.windowTitle().isEmpty())
         window.setWindowTitle(QString::fromUtf8(title));
+    SetSlideWindow(&window);
     window.Show();
     if (Ended())
         return 0;

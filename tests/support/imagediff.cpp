@@ -1,0 +1,26 @@
+#include "tests/support/imagediff.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace qmtest {
+
+double MeanDifference(const QImage& dense, const QImage& shown)
+{
+    const QImage a = dense.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size() || b.isNull())
+        return 255.0;
+    double sum = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            sum += std::abs(qRed(ra[x]) - qRed(rb[x])) + std::abs(qGreen(ra[x]) - qGreen(rb[x]))
+                 + std::abs(qBlue(ra[x]) - qBlue(rb[x]));
+    }
+    return sum / (3.0 * b.width() * b.height());
+}
+
+} // namespace qmtest
