@@ -6,7 +6,7 @@
 #include "common/slidekeys.h"
 #include "common/slideshot.h"
 #include "tests/common/dialog_window.h"
-#include "tests/support/imagediff.h"
+#include "tests/support/slides.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -94,14 +94,6 @@ protected:
         SetSlideWindow(nullptr);
         EndRun();
     }
-    static QFileDialog* SaveDialog()
-    {
-        auto* d = QApplication::activeModalWidget() ? qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) : nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("slideSave") && w->isVisible())
-                d = qobject_cast<QFileDialog*>(w);
-        return d;
-    }
     static QImage Clipboard() { return QGuiApplication::clipboard()->image(); }
 
     SlideWindow win;
@@ -174,8 +166,7 @@ TEST_F(SlideKeysTest, ctrlSOffersTheProgramAndTimeInPicturesAndSavesTheShotThere
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("slide.png"));
-    d->selectFile(file);
-    static_cast<QDialog*>(d)->accept();
+    SaveAs(d, file);
     const QImage saved(file);
     ASSERT_EQ(saved.size(), win.size() * 2);
     EXPECT_LT(MeanDifference(saved, win.grab().toImage()), 4.0);
@@ -206,8 +197,7 @@ TEST_F(SlideKeysTest, aPictureThatCannotBeWrittenIsReportedAndLeavesNoFile)
     QFileDialog* d = SaveDialog();
     ASSERT_NE(d, nullptr);
     const QString file = QStringLiteral("/proc/slide.png");
-    d->selectFile(file);
-    static_cast<QDialog*>(d)->accept();
+    SaveAs(d, file);
     QMessageBox* told = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("slideNotSaved") && w->isVisible())

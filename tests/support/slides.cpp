@@ -1,4 +1,10 @@
-#include "tests/support/imagediff.h"
+#include "tests/support/slides.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +27,25 @@ double MeanDifference(const QImage& dense, const QImage& shown)
                  + std::abs(qBlue(ra[x]) - qBlue(rb[x]));
     }
     return sum / (3.0 * b.width() * b.height());
+}
+
+QFileDialog* SaveDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+void SaveAs(QFileDialog* dialog, const QString& file)
+{
+    const QFileInfo info(file);
+    dialog->setDirectory(info.absolutePath());
+    // The name box has the focus, and selectFile leaves a focused box alone.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->setText(info.fileName());
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 } // namespace qmtest
