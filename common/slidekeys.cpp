@@ -1,5 +1,6 @@
 #include "common/slidekeys.h"
 
+#include "common/language.h"
 #include "common/runtime.h"
 #include "common/slideshot.h"
 
@@ -39,8 +40,8 @@ public:
 
 void reportUnsaved(QWidget* parent, const QString& file, const QString& why)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("画像の保存"),
-                                QStringLiteral("画像を保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(file), why),
+    auto* box = new QMessageBox(QMessageBox::Warning, Tr("common", "画像の保存"),
+                                Tr("common", "画像を保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(file), why),
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("slideNotSaved"));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,7 +72,7 @@ void askAndSave(QWidget* window, const QImage& shot)
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     const QString proposed = SlideFileName(folder, QCoreApplication::applicationName(), QDateTime::currentDateTime());
-    auto* dialog = new QFileDialog(window, QStringLiteral("画像の保存"), proposed, QStringLiteral("PNG (*.png)"));
+    auto* dialog = new QFileDialog(window, Tr("common", "画像の保存"), proposed, QStringLiteral("PNG (*.png)"));
     dialog->setObjectName(QStringLiteral("slideSave"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -76,5 +76,17 @@ Please open this address in a browser:
 
 </translation>
     </message>
+    <message>
+        <source>画像の保存</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <source>画像を保存できませんでした。
+%1
+%2</source>
+        <translation>The picture could not be saved.
+%1
+%2</translation>
+    </message>
 </context>
 </TS>
