@@ -23,10 +23,11 @@ QString Describe(const qm::TextRun& r)
     return QStringLiteral("\"%1\" at (%2, %3)").arg(r.text).arg(r.ink.x()).arg(r.ink.y());
 }
 
+// Signs alone, without a letter or digit: the bars, dots and primes that signs
+// are built from, and the fraction lines of a formula.
 bool IsMark(const QString& text)
 {
-    const QString t = text.trimmed();
-    return t.size() == 1 && !t.at(0).isLetterOrNumber();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // The run's ink without its leading and trailing blanks, which the surface's
@@ -55,6 +56,13 @@ bool LeansInto(const QRect& a, bool italic, const QRect& b, int tolerance)
     if (!italic || b.left() < a.left())
         return false;
     return a.intersected(b).width() <= std::max(tolerance, a.height() / 4);
+}
+
+// A subscript or exponent printed after its letter, smaller than it, may tuck
+// under or over it as long as part of it sticks out.
+bool TucksUnder(const qm::TextRun& a, const QRect& b, const qm::TextRun& next)
+{
+    return next.size < a.size && b.left() >= a.ink.left() && a.ink.intersected(b).width() < b.width();
 }
 
 // Overlap beyond the tolerance in both directions.
@@ -129,7 +137,7 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
                 continue;
             if (a.text == b.text && a.px == b.px && a.py == b.py)
                 continue;
-            if (j == i + 1 && LeansInto(inks[i], a.italic, inks[j], rules.tolerance))
+            if (j == i + 1 && (LeansInto(inks[i], a.italic, inks[j], rules.tolerance) || TucksUnder(a, inks[j], b)))
                 continue;
             if (Overlap(inks[i], inks[j], rules.tolerance))
                 problems << QStringLiteral("%1 overlaps %2 on %3").arg(Describe(a), Describe(b), s.name());

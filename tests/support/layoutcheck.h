@@ -18,8 +18,10 @@ struct RunRules {
 };
 
 // The runs printed on the surface since it was last cleared. A run printed again
-// at its own place (a number recoloured) and the one-character marks that signs
-// are built from (a bar over h, a dot, a prime) are not counted as overlaps.
+// at its own place (a number recoloured), the marks that signs are built from (a
+// bar over h, a dot, a prime, a fraction line: runs without a letter or digit),
+// and a smaller run tucked partly under the letter printed just before it (a
+// subscript, an exponent) are not counted as overlaps.
 QStringList RunProblems(const qm::Surface& s, const RunRules& rules = {});
 
 // The visible labels of the window: each one's text inside the window, and clear
