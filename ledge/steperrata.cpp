@@ -1,6 +1,7 @@
 #include "ledge/steperrata.h"
 
 #include "common/display.h"
+#include "common/language.h"
 #include "ledge/stepwindow.h"
 #include "common/printing.h"
 #include "common/signs.h"
@@ -47,16 +48,16 @@ void PrintRed(qm::Surface& s, double& x, double y, const QString& text)
 
 FrmCorrection::FrmCorrection(MainWindow& main) : qm::Form(QStringLiteral("FrmCorrection"), &main), main_(main)
 {
-    setCaption(QStringLiteral("F77 ページの訂正"));
+    setCaption(qm::Tr("ledge", "F77 ページの訂正"));
     setBorder(qm::Border::FixedSingle, true);
     setClientSize(11820, 5715);
     setFontSpec(Meiryo, 14.25);
     setBackColor(qm::clWhite);
     KeyPreview = true;
 
-    lblBook = TextLabel(this, QStringLiteral("量子力学入門 — 正誤表"), 14.25, 1020, 360);
-    lblAuthor = TextLabel(this, QStringLiteral("著者より"), 12, 8400, 450);
-    Label3 = TextLabel(this, QStringLiteral("77 ページ訂正."), 14.25, 1020, 1290, 2265, 495);
+    lblBook = TextLabel(this, qm::Tr("ledge", "量子力学入門 — 正誤表"), 14.25, 1020, 360);
+    lblAuthor = TextLabel(this, qm::Tr("ledge", "著者より"), 12, 8400, 450);
+    Label3 = TextLabel(this, qm::Tr("ledge", "77 ページ訂正."), 14.25, 1020, 1290, 2265, 495);
     const std::array<double, 3> left{810, 3495, 6765}, width{2460, 3060, 2460};
     for (int i = 0; i < 3; ++i) {
         p[i] = FormulaPicture(this, QStringLiteral("p"), left[i], 2295, width[i], 1320);
@@ -93,10 +94,11 @@ void FrmCorrection::DrawPic(int i)
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = 0;
     const double y = h;
-    static const char16_t* const names[] = {u"入射", u"反射", u"透過"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ledge", "入射"), QT_TRANSLATE_NOOP("ledge", "反射"),
+                                        QT_TRANSLATE_NOOP("ledge", "透過")};
     static const char16_t* const amplitudes[] = {u"A", u"B", u"C"};
     qm::PrintVar(s, x, y, QStringLiteral("S"));
-    qm::PrintSub(s, x, y, QString::fromUtf16(names[i]));
+    qm::PrintSub(s, x, y, qm::Tr("ledge", names[i]));
     qm::PrintText(s, x, y, QStringLiteral(" ＝ "));
     if (i == 1) {
         qm::FontGuard bold(s);
@@ -112,7 +114,7 @@ void FrmCorrection::DrawPic(int i)
     qm::PrintText(s, x, y, QStringLiteral("|"));
     qm::PrintSup(s, x, y, QStringLiteral("2"));
     if (i < 2)
-        qm::PrintText(s, x, y, QStringLiteral("，"));
+        qm::PrintText(s, x, y, qm::Tr("ledge", "，"));
 
     x = xb + 0.2 * w;
     const double up = y - (0.4 + NumeratorLift) * h;
@@ -138,7 +140,7 @@ void FrmCorrection::Drawq()
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = 0;
     double y = h;
-    qm::PrintText(s, x, y, QStringLiteral("反射率："));
+    qm::PrintText(s, x, y, qm::Tr("ledge", "反射率："));
     x = 10 * w;
     qm::PrintVar(s, x, y, QStringLiteral("R"));
     for (const char* bar : {" ＝ ", " ――― ", " ＝ ―― ", " ＝ ――――"})
@@ -148,7 +150,7 @@ void FrmCorrection::Drawq()
     x = 14 * w;
     PrintRed(s, x, y, QStringLiteral("|"));
     qm::PrintVar(s, x, y, QStringLiteral("S"));
-    qm::PrintSub(s, x, y, QStringLiteral("反射"));
+    qm::PrintSub(s, x, y, qm::Tr("ledge", "反射"));
     PrintRed(s, x, y, QStringLiteral("|"));
     x = 21.2 * w;
     qm::PrintText(s, x, y, QStringLiteral("|"));
@@ -166,7 +168,7 @@ void FrmCorrection::Drawq()
     y = 1.5 * h;
     x = 14.5 * w;
     qm::PrintVar(s, x, y, QStringLiteral("S"));
-    qm::PrintSub(s, x, y, QStringLiteral("入射"));
+    qm::PrintSub(s, x, y, qm::Tr("ledge", "入射"));
     x = 21.2 * w;
     qm::PrintText(s, x, y + 3, QStringLiteral("|"));
     qm::PrintVar(s, x, y + 3, QStringLiteral("A"));

@@ -4,6 +4,7 @@
 
 #include "common/clock.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/scattering/scattercolors.h"
 #include "common/scattering/wavedrawing.h"
 #include "common/controls.h"
@@ -67,9 +68,9 @@ bool PacketExperiment::Draw()
     Refl = rates.Refl;
     Trans = rates.Trans;
     qm::PrintRates(s, 0.9 * s.ScaleHeight(),
-                   {.x = 0.2 * s.ScaleWidth(), .color = ReflectedPurple, .label = QStringLiteral("反射率: "),
+                   {.x = 0.2 * s.ScaleWidth(), .color = ReflectedPurple, .label = qm::Tr("ledge", "反射率: "),
                     .percent = Refl * 100},
-                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = qm::Tr("ledge", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }
@@ -99,7 +100,7 @@ void PacketExperiment::PaintInstructions(qm::Surface& s)
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = w;
     double y = 2 * h;
-    qm::PrintText(s, x, y, QStringLiteral("入射粒子の「中心エネルギー」は，"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", "入射粒子の「中心エネルギー」は，"));
     qm::PrintVar(s, x, y + 0.1 * h, QStringLiteral(" E"));
     qm::PrintSub(s, x, y + 0.1 * h, QStringLiteral("0"));
     x += 0.2 * w;
@@ -110,12 +111,12 @@ void PacketExperiment::PaintInstructions(qm::Surface& s)
         s.FontBold = true;
         qm::PrintText(s, x, y, QString::fromStdString(qm::Format(E, "0.0")));
     }
-    qm::PrintText(s, x, y, QStringLiteral(" に固定されています。"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " に固定されています。"));
     x = w;
     y = 3 * h;
-    qm::PrintText(s, x, y, QStringLiteral("階段ポテンシャルの高さ "));
+    qm::PrintText(s, x, y, qm::Tr("ledge", "階段ポテンシャルの高さ "));
     qm::PrintV0(s, x, y);
-    qm::PrintText(s, x, y, QStringLiteral(" をいろいろに変えて，波束がぶつかる様子を観察して下さい。"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " をいろいろに変えて，波束がぶつかる様子を観察して下さい。"));
 }
 
 } // namespace ledge

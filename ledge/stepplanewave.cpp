@@ -4,6 +4,7 @@
 #include "common/surface.h"
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/language.h"
 #include "common/clock.h"
 #include "common/comment.h"
 #include "common/math/numtext.h"
@@ -15,6 +16,13 @@
 #include <cmath>
 
 namespace ledge {
+
+namespace {
+
+// A comment line in the current language; an empty line stays empty.
+QString Line(const char* text) { return *text ? qm::Tr("ledge", text) : QString(); }
+
+} // namespace
 
 void PlaneWaveExperiment::SetUp()
 {
@@ -55,8 +63,8 @@ bool PlaneWaveExperiment::Draw()
     s.DrawWidth = 1;
     s.FontName = host_.HostWindow().surface().FontName;
     qm::PrintRates(s, 0.85 * s.ScaleHeight(),
-                   {.x = 0, .color = ReflectedPurple, .label = QStringLiteral("  反射率: "), .percent = (1 - Trans) * 100},
-                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0, .color = ReflectedPurple, .label = qm::Tr("ledge", "  反射率: "), .percent = (1 - Trans) * 100},
+                   {.x = 0.7 * s.ScaleWidth(), .color = TransmittedOrange, .label = qm::Tr("ledge", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }
@@ -147,27 +155,36 @@ void PlaneWaveExperiment::offerComment()
     const long c = CommentBit(host_.Parameter());
     if (c == 0 || (CommentMask & c) == 0)
         return;
-    struct Comment { long bit; const char16_t* lines[3]; };
+    struct Comment { long bit; const char* lines[3]; };
     static const Comment comments[] = {
-        {1, {u"これは，ポテンシャルが全く無い場合です。", u"このとき，波は 反射せずに全部透過します。 ", u""}},
-        {2, {u"これは，斥力のポテンシャル階段がとても高い場合です。",
-             u"波動関数は，ポテンシャル階段の中に ほとんど滲入できず，完全に",
-             u"反射されます。これは，古典力学での粒子の反射運動によく似ています。"}},
-        {4, {u"これは，入射粒子のエネルギーに比べて　ポテンシャルの壁が 僅かに高い場合です｡",
-             u"波動関数は，ポテンシャル壁の中にかなり深く滲入しますが，結局は", u"完全に反射されます。"}},
-        {8, {u"これは，入射粒子のエネルギーに比べてポテンシャルの壁が僅かに低い場合です。",
-             u"透過波の波長が長い理由を考えて下さい。", u""}},
-        {16, {u"これは，ポテンシャルの壁が低い場合です。", u"波は 楽に透過でき，透過率は大きな値を取ります。",
-              u"透過波の波長の大きさにも注目してください。"}},
-        {32, {u"これは，下り階段のポテンシャルの場合です。", u"", u""}},
-        {64, {u"これは，負の大きな階段ポテンシャルの場合です。", u"透過波の波長が短い理由を考えて下さい。", u""}},
+        {1,
+         {QT_TRANSLATE_NOOP("ledge", "これは，ポテンシャルが全く無い場合です。"),
+          QT_TRANSLATE_NOOP("ledge", "このとき，波は 反射せずに全部透過します。 "), ""}},
+        {2,
+         {QT_TRANSLATE_NOOP("ledge", "これは，斥力のポテンシャル階段がとても高い場合です。"),
+          QT_TRANSLATE_NOOP("ledge", "波動関数は，ポテンシャル階段の中に ほとんど滲入できず，完全に"),
+          QT_TRANSLATE_NOOP("ledge", "反射されます。これは，古典力学での粒子の反射運動によく似ています。")}},
+        {4,
+         {QT_TRANSLATE_NOOP("ledge", "これは，入射粒子のエネルギーに比べて　ポテンシャルの壁が 僅かに高い場合です｡"),
+          QT_TRANSLATE_NOOP("ledge", "波動関数は，ポテンシャル壁の中にかなり深く滲入しますが，結局は"),
+          QT_TRANSLATE_NOOP("ledge", "完全に反射されます。")}},
+        {8,
+         {QT_TRANSLATE_NOOP("ledge", "これは，入射粒子のエネルギーに比べてポテンシャルの壁が僅かに低い場合です。"),
+          QT_TRANSLATE_NOOP("ledge", "透過波の波長が長い理由を考えて下さい。"), ""}},
+        {16,
+         {QT_TRANSLATE_NOOP("ledge", "これは，ポテンシャルの壁が低い場合です。"),
+          QT_TRANSLATE_NOOP("ledge", "波は 楽に透過でき，透過率は大きな値を取ります。"),
+          QT_TRANSLATE_NOOP("ledge", "透過波の波長の大きさにも注目してください。")}},
+        {32, {QT_TRANSLATE_NOOP("ledge", "これは，下り階段のポテンシャルの場合です。"), "", ""}},
+        {64,
+         {QT_TRANSLATE_NOOP("ledge", "これは，負の大きな階段ポテンシャルの場合です。"),
+          QT_TRANSLATE_NOOP("ledge", "透過波の波長が短い理由を考えて下さい。"), ""}},
     };
     for (const Comment& text : comments) {
         if (text.bit != c)
             continue;
         CommentMask &= ~c;
-        host_.ShowComment({QString::fromUtf16(text.lines[0]), QString::fromUtf16(text.lines[1]),
-                           QString::fromUtf16(text.lines[2])});
+        host_.ShowComment({Line(text.lines[0]), Line(text.lines[1]), Line(text.lines[2])});
         return;
     }
 }
@@ -178,18 +195,18 @@ void PlaneWaveExperiment::PaintInstructions(qm::Surface& s)
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = w;
     double y = 2 * h;
-    qm::PrintText(s, x, y, QStringLiteral(" 入射粒子のエネルギーは，"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " 入射粒子のエネルギーは，"));
     qm::PrintVar(s, x, y + 0.1 * h, QStringLiteral(" E"));
     x += 0.2 * w;
     qm::PrintText(s, x, y, QStringLiteral("＝"));
     x += 0.2 * w;
     qm::PrintText(s, x, y, QString::fromStdString(qm::Format(E, "0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" に固定されています。"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " に固定されています。"));
     x = w;
     y = 3 * h;
-    qm::PrintText(s, x, y, QStringLiteral("  階段ポテンシャルの高さ "));
+    qm::PrintText(s, x, y, qm::Tr("ledge", "  階段ポテンシャルの高さ "));
     qm::PrintV0(s, x, y);
-    qm::PrintText(s, x, y, QStringLiteral(" をいろいろに変えて, 平面波が ぶつかる様子を観察して下さい｡"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " をいろいろに変えて, 平面波が ぶつかる様子を観察して下さい｡"));
 }
 
 } // namespace ledge

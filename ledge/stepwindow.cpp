@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/display.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -24,22 +25,22 @@ constexpr qm::Color MenuBlue = qm::RGB(0, 0, 192);
 
 MainWindow::MainWindow() : qm::ScatterWindow(qm::RunFlow::Timer, qm::CommentStyle{})
 {
-    Title = MenuLabel(QStringLiteral("《 階段ポテンシャル 》"), 3705, 165, 15.75);
-    lblA[1] = MenuLabel(QStringLiteral("１． 階段ポテンシャルによる平面波の散乱"), 1950, 1470, 14.25);
-    lblA[2] = MenuLabel(QStringLiteral("２． 階段ポテンシャルへのガウス型波束の衝突"), 1950, 2310, 14.25);
-    lblA[3] = MenuLabel(QStringLiteral("３． 終 了"), 1950, 3150, 14.25);
-    lblA[4] = MenuLabel(QStringLiteral("どれにしますか ？"), 1995, 4095, 14.25);
+    Title = MenuLabel(qm::Tr("ledge", "《 階段ポテンシャル 》"), 3705, 165, 15.75);
+    lblA[1] = MenuLabel(qm::Tr("ledge", "１． 階段ポテンシャルによる平面波の散乱"), 1950, 1470, 14.25);
+    lblA[2] = MenuLabel(qm::Tr("ledge", "２． 階段ポテンシャルへのガウス型波束の衝突"), 1950, 2310, 14.25);
+    lblA[3] = MenuLabel(qm::Tr("ledge", "３． 終 了"), 1950, 3150, 14.25);
+    lblA[4] = MenuLabel(qm::Tr("ledge", "どれにしますか ？"), 1995, 4095, 14.25);
     qm::SetForeColor(lblA[4], MenuBlue);
     AddMenuItem(1, lblA[1], [this] { lblA_Click(1); });
     AddMenuItem(2, lblA[2], [this] { lblA_Click(2); });
     AddMenuItem(3, lblA[3], [this] { lblA_Click(3); }, {qm::vbKeyEscape});
     AddMenuWidget(lblA[4]);
 
-    Label1 = new qm::Label(this, QStringLiteral("(1) 75～89, (2) 80～82."));
+    Label1 = new qm::Label(this, qm::Tr("ledge", "(1) 75～89, (2) 80～82."));
     qm::SetFontOf(Label1, QStringLiteral("メイリオ"), 12);
     qm::PlaceTw(Label1, 9000, 8475, 2805, 360);
 
-    lblCorrect = new qm::Label(this, QStringLiteral("77 ページ訂正."));
+    lblCorrect = new qm::Label(this, qm::Tr("ledge", "77 ページ訂正."));
     qm::SetFontOf(lblCorrect, QStringLiteral("メイリオ"), 12);
     qm::SetForeColor(lblCorrect, MenuBlue);
     qm::PlaceTw(lblCorrect, 3165, 5025, 1995, 360);
@@ -100,7 +101,7 @@ void MainWindow::dsp_V0(qm::Surface& s)
     s.ForeColor = qm::clBlue;
     double x = 0;
     const double y = 0.02 * s.ScaleHeight();
-    qm::PrintText(s, x, y, QStringLiteral("  ポテンシャル障壁の高さ　"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", "  ポテンシャル障壁の高さ　"));
     qm::PrintV0(s, x, y);
     qm::PrintText(s, x, y, QStringLiteral(" ＝ "));
     qm::PrintCourier(s, x, y, QString::fromStdString(qm::Format(V0, "0.0#")));
@@ -148,7 +149,7 @@ void MainWindow::PaintNum(qm::Picture& pic)
     double x = 1.5 * s.TextWidth(QStringLiteral("A"));
     const double y = 0.1 * s.TextHeight(QStringLiteral("A"));
     qm::PrintV0(s, x, y);
-    qm::PrintText(s, x, y, QStringLiteral(" の値を指定して下さい"));
+    qm::PrintText(s, x, y, qm::Tr("ledge", " の値を指定して下さい"));
 }
 
 } // namespace ledge
