@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/pacer.h"
 #include "common/runtime.h"
 #include "common/scattering/scattercolors.h"
@@ -67,9 +68,9 @@ bool PacketExperiment::Draw()
     Refl = rates.Refl;
     Trans = rates.Trans;
     qm::PrintRates(s, 0.85 * s.ScaleHeight(),
-                   {.x = 0.1 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = QStringLiteral("反射率: "),
+                   {.x = 0.1 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = qm::Tr("hillpass", "反射率: "),
                     .percent = Refl * 100},
-                   {.x = 0.7 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0.7 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = qm::Tr("hillpass", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }

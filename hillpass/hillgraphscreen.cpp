@@ -1,6 +1,7 @@
 #include "hillpass/hillgraphscreen.h"
 
 #include "common/math/numtext.h"
+#include "common/language.h"
 #include "common/printing.h"
 #include "common/signs.h"
 #include "common/surface.h"
@@ -35,11 +36,11 @@ GraphScreen::GraphScreen(MainWindow& w) : w_(w)
     pic2->surface().FontName = QStringLiteral("メイリオ");
     pic2->surface().AutoRedraw = true;
     pic2->hide();
-    lblP[0] = ChoiceLabel(pic2, QStringLiteral("0.1 (→量子的)"), 2040, 12, true);
+    lblP[0] = ChoiceLabel(pic2, qm::Tr("hillpass", "0.1 (→量子的)"), 2040, 12, true);
     lblP[1] = ChoiceLabel(pic2, QStringLiteral("1.0"), 2640, 12, true);
     lblP[2] = ChoiceLabel(pic2, QStringLiteral("4.5"), 3240, 12, true);
-    lblP[3] = ChoiceLabel(pic2, QStringLiteral("10 (→古典的)"), 3840, 12, true);
-    lblP[4] = ChoiceLabel(pic2, QStringLiteral("初期画面に戻る"), 4440, 11.25, true);
+    lblP[3] = ChoiceLabel(pic2, qm::Tr("hillpass", "10 (→古典的)"), 3840, 12, true);
+    lblP[4] = ChoiceLabel(pic2, qm::Tr("hillpass", "初期画面に戻る"), 4440, 11.25, true);
     lblP[5] = ChoiceLabel(pic2, QString(), 1440, 12, false);
     qm::PlaceTw(lblP[4], 465, 4440, 1800, 375);
     qm::PlaceTw(lblP[5], 465, 1440, 1815, 375);
@@ -57,8 +58,8 @@ void GraphScreen::Exec34(GraphItem item)
         lblP[i]->show();
     }
     lblP[4]->show();
-    lblP[5]->setCaption(item == GraphItem::AgainstEnergy ? QStringLiteral("P の値を選択 ↓")
-                                                          : QStringLiteral("P' の値を選択 ↓"));
+    lblP[5]->setCaption(item == GraphItem::AgainstEnergy ? qm::Tr("hillpass", "P の値を選択 ↓")
+                                                          : qm::Tr("hillpass", "P' の値を選択 ↓"));
     lblP[5]->show();
     qm::Surface& s = pic2->surface();
     s.Cls();
@@ -88,7 +89,7 @@ void GraphScreen::drawAxes()
     }
     s.FontSize = 12;
     s.ForeColor = qm::clBlack;
-    const QString title = QStringLiteral("透過率 (%)");
+    const QString title = qm::Tr("hillpass", "透過率 (%)");
     double x = -0.3 * s.TextWidth(title);
     qm::PrintText(s, x, -115, title);
     s.ForeColor = qm::clBlue;
@@ -140,11 +141,14 @@ void GraphScreen::drawDefinition()
     s.Line(bar, y + 6, bar + barLength, y + 6);
     x = bar + barLength + w;
     qm::PrintCourier(s, x, y, QStringLiteral(" = "));
-    if (energy) {
+    // The Japanese word is printed in two runs on the energy graph, its first
+    // character from the Gothic face and lower; a translation is one run.
+    const QString constant = qm::Tr("hillpass", "一定");
+    if (energy && qm::CurrentLanguage() == qm::Language::Japanese) {
         qm::PrintGothic(s, x, y + 0.2 * h, QStringLiteral("一"));
         qm::PrintText(s, x, y, QStringLiteral("定"));
     } else {
-        qm::PrintText(s, x, y, QStringLiteral("一定"));
+        qm::PrintText(s, x, y, constant);
     }
     x = bar + 0.5 * w;
     if (energy) {

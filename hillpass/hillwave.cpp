@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/controls.h"
+#include "common/language.h"
 #include "common/printing.h"
 #include "common/scattering/scattercolors.h"
 #include "common/scattering/wavedrawing.h"
@@ -16,6 +17,13 @@ namespace hillpass {
 
 using planewave::DX;
 using planewave::N;
+
+namespace {
+
+// A comment line in the current language; an empty line stays empty.
+QString Line(const char* text) { return *text ? qm::Tr("hillpass", text) : QString(); }
+
+} // namespace
 
 void PlaneWaveExperiment::SetUp()
 {
@@ -55,9 +63,9 @@ bool PlaneWaveExperiment::Draw()
         return false;
     s.DrawWidth = 1;
     qm::PrintRates(s, 0.82 * s.ScaleHeight(),
-                   {.x = 0.2 * s.ScaleWidth(), .color = qm::ReflectedPurple, .label = QStringLiteral("  反射率: "),
+                   {.x = 0.2 * s.ScaleWidth(), .color = qm::ReflectedPurple, .label = qm::Tr("hillpass", "  反射率: "),
                     .percent = (1 - Trans) * 100},
-                   {.x = 0.7 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0.7 * s.ScaleWidth(), .color = qm::TransmittedOrange, .label = qm::Tr("hillpass", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }
@@ -130,28 +138,35 @@ void PlaneWaveExperiment::offerComment()
     const long c = CommentBit(host_.Parameter());
     if (c == 0 || (CommentMask & c) == 0)
         return;
-    struct Comment { long bit; const char16_t* lines[3]; };
+    struct Comment { long bit; const char* lines[3]; };
     static const Comment comments[] = {
-        {1, {u"これは，斥力ポテンシャルが非常に強い場合です｡",
-             u"波動関数は，ポテンシャルの山の中で減衰して ほとんど全く透過しません。", u""}},
-        {2, {u"これは，斥力ポテンシャルが強い場合です。",
-             u"波動関数は，ポテンシャルの山の中で減衰して 少しだけ透過します。", u""}},
-        {4, {u"左側の入射波と右側の透過波の位相を比べましょう。",
-             u"透過波の位相が遅れている (透過波が右に押し出されている) ことが分かりますか？",
-             u"引力ポテンシャルの場合も調べてみましょう。"}},
-        {8, {u"これは，ポテンシャルが全く無い場合です。", u"このとき，波は 反射せずに 全部透過します。 ", u""}},
-        {16, {u"これは，引力ポテンシャルの場合です。", u"左側の入射波と右側の透過波を比べて下さい。",
-              u"透過波の位相が進んでいる (波が左に引き込まれている) ことが分かりますか？"}},
-        {32, {u"これは，引力ポテンシャルが 非常に強い場合です。",
-              u"このとき，ポテンシャルの谷の中で 波動関数が細かく振動します。",
-              u"谷の中では 粒子の運動エネルギーが 大きいからです。"}},
+        {1,
+         {QT_TRANSLATE_NOOP("hillpass", "これは，斥力ポテンシャルが非常に強い場合です｡"),
+          QT_TRANSLATE_NOOP("hillpass", "波動関数は，ポテンシャルの山の中で減衰して ほとんど全く透過しません。"), ""}},
+        {2,
+         {QT_TRANSLATE_NOOP("hillpass", "これは，斥力ポテンシャルが強い場合です。"),
+          QT_TRANSLATE_NOOP("hillpass", "波動関数は，ポテンシャルの山の中で減衰して 少しだけ透過します。"), ""}},
+        {4,
+         {QT_TRANSLATE_NOOP("hillpass", "左側の入射波と右側の透過波の位相を比べましょう。"),
+          QT_TRANSLATE_NOOP("hillpass", "透過波の位相が遅れている (透過波が右に押し出されている) ことが分かりますか？"),
+          QT_TRANSLATE_NOOP("hillpass", "引力ポテンシャルの場合も調べてみましょう。")}},
+        {8,
+         {QT_TRANSLATE_NOOP("hillpass", "これは，ポテンシャルが全く無い場合です。"),
+          QT_TRANSLATE_NOOP("hillpass", "このとき，波は 反射せずに 全部透過します。 "), ""}},
+        {16,
+         {QT_TRANSLATE_NOOP("hillpass", "これは，引力ポテンシャルの場合です。"),
+          QT_TRANSLATE_NOOP("hillpass", "左側の入射波と右側の透過波を比べて下さい。"),
+          QT_TRANSLATE_NOOP("hillpass", "透過波の位相が進んでいる (波が左に引き込まれている) ことが分かりますか？")}},
+        {32,
+         {QT_TRANSLATE_NOOP("hillpass", "これは，引力ポテンシャルが 非常に強い場合です。"),
+          QT_TRANSLATE_NOOP("hillpass", "このとき，ポテンシャルの谷の中で 波動関数が細かく振動します。"),
+          QT_TRANSLATE_NOOP("hillpass", "谷の中では 粒子の運動エネルギーが 大きいからです。")}},
     };
     for (const Comment& text : comments) {
         if (text.bit != c)
             continue;
         CommentMask &= ~c;
-        host_.ShowComment({QString::fromUtf16(text.lines[0]), QString::fromUtf16(text.lines[1]),
-                           QString::fromUtf16(text.lines[2])});
+        host_.ShowComment({Line(text.lines[0]), Line(text.lines[1]), Line(text.lines[2])});
         return;
     }
 }

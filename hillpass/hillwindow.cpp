@@ -3,6 +3,7 @@
 #include "common/asknumber.h"
 #include "common/display.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -31,18 +32,18 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 MainWindow::MainWindow() : qm::ScatterWindow(qm::RunFlow::Handler, Comments)
 {
     InstructionFontSize = 14;
-    Title[1] = MenuLabel(QStringLiteral("《 トンネル効果 》"), 1965, 450, 18);
-    Title[2] = MenuLabel(QStringLiteral("ポテンシャルの山への衝突"), 5400, 420, 18);
-    lblA[1] = MenuLabel(QStringLiteral("１． ポテンシャルの山による平面波の散乱"), 1800, 1470, 15.75);
-    lblA[2] = MenuLabel(QStringLiteral("２． ポテンシャルの山への波束の衝突"), 1800, 2310, 15.75);
+    Title[1] = MenuLabel(qm::Tr("hillpass", "《 トンネル効果 》"), 1965, 450, 18);
+    Title[2] = MenuLabel(qm::Tr("hillpass", "ポテンシャルの山への衝突"), 5400, 420, 18);
+    lblA[1] = MenuLabel(qm::Tr("hillpass", "１． ポテンシャルの山による平面波の散乱"), 1800, 1470, 15.75);
+    lblA[2] = MenuLabel(qm::Tr("hillpass", "２． ポテンシャルの山への波束の衝突"), 1800, 2310, 15.75);
     for (int i : {3, 4}) {
         picA[i] = new qm::Picture(this, QStringLiteral("picA"));
         qm::PlaceTw(picA[i], 300, i == 3 ? 3240 : 4080, 11250, 615);
         picA[i]->setBorder(false);
         picA[i]->surface().AutoRedraw = true;
     }
-    lblA[5] = MenuLabel(QStringLiteral("５． 終 了 (Esc)"), 1800, 5040, 15.75);
-    lblA[6] = MenuLabel(QStringLiteral("どれにしますか ？"), 1995, 5820, 14.25);
+    lblA[5] = MenuLabel(qm::Tr("hillpass", "５． 終 了 (Esc)"), 1800, 5040, 15.75);
+    lblA[6] = MenuLabel(qm::Tr("hillpass", "どれにしますか ？"), 1995, 5820, 14.25);
     qm::SetForeColor(lblA[6], MenuBlue);
     AddMenuItem(1, lblA[1], [this] { lblA_Click(1); });
     AddMenuItem(2, lblA[2], [this] { lblA_Click(2); });
@@ -51,7 +52,7 @@ MainWindow::MainWindow() : qm::ScatterWindow(qm::RunFlow::Handler, Comments)
     AddMenuItem(5, lblA[5], [this] { lblA_Click(5); }, {qm::vbKeyEscape});
     AddMenuWidget(lblA[6]);
 
-    Label1 = new qm::Label(this, QStringLiteral("p. 83～87."));
+    Label1 = new qm::Label(this, qm::Tr("hillpass", "p. 83～87."));
     qm::SetFontOf(Label1, QStringLiteral("メイリオ"), 12);
     qm::PlaceTw(Label1, 10275, 8430, 1455, 375);
 
@@ -115,22 +116,22 @@ void MainWindow::SetTitle34(int i)
     s.FontSize = 16;
     double x = 0;
     const double y = 0;
-    qm::PrintText(s, x, y, i == 3 ? QStringLiteral("３.　透過率のグラフ") : QStringLiteral("４.　透過率のグラフ"));
+    qm::PrintText(s, x, y, i == 3 ? qm::Tr("hillpass", "３.　透過率のグラフ") : qm::Tr("hillpass", "４.　透過率のグラフ"));
     s.FontSize = 0.8 * 16;
     if (i == 3) {
-        qm::PrintText(s, x, y, QStringLiteral(" (高さ "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " (高さ "));
         qm::PrintV0(s, x, y);
-        qm::PrintText(s, x, y, QStringLiteral(" を一定にして "));
-        qm::PrintText(s, x, y, QStringLiteral("エネルギー "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " を一定にして "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", "エネルギー "));
         qm::PrintVar(s, x, y, QStringLiteral("E"));
-        qm::PrintText(s, x, y, QStringLiteral(" を変える場合)"));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " を変える場合)"));
     } else {
-        qm::PrintText(s, x, y, QStringLiteral(" (エネルギー "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " (エネルギー "));
         qm::PrintVar(s, x, y, QStringLiteral("E"));
-        qm::PrintText(s, x, y, QStringLiteral(" を一定にして "));
-        qm::PrintText(s, x, y, QStringLiteral("高さ "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " を一定にして "));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", "高さ "));
         qm::PrintV0(s, x, y);
-        qm::PrintText(s, x, y, QStringLiteral(" を変える場合)"));
+        qm::PrintText(s, x, y, qm::Tr("hillpass", " を変える場合)"));
     }
     s.FontSize = 16;
     s.Refresh();
@@ -168,7 +169,7 @@ void MainWindow::PaintNum(qm::Picture& pic)
     s.Scale(-1, -1, 20, 20);
     double x = 0;
     qm::PrintV0(s, x, 0);
-    qm::PrintText(s, x, 0, QStringLiteral(" の値を指定して下さい｡"));
+    qm::PrintText(s, x, 0, qm::Tr("hillpass", " の値を指定して下さい｡"));
 }
 
 void MainWindow::dspHeight(qm::Surface& s)
@@ -178,7 +179,7 @@ void MainWindow::dspHeight(qm::Surface& s)
     s.ForeColor = qm::clBlue;
     double x = 0;
     const double y = 0.02 * s.ScaleHeight();
-    qm::PrintText(s, x, y, QStringLiteral("  ポテンシャルの山の高さ"));
+    qm::PrintText(s, x, y, qm::Tr("hillpass", "  ポテンシャルの山の高さ"));
     x += 1.2 * s.TextWidth(QStringLiteral("A"));
     qm::PrintV0(s, x, y);
     qm::PrintText(s, x, y, QStringLiteral(" ＝ "));
@@ -202,7 +203,7 @@ void PaintInstructions(qm::Surface& s, bool packet)
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = w;
     double y = 3 * h;
-    qm::PrintText(s, x, y, packet ? QStringLiteral("　入射粒子の中心エネルギーは，") : QStringLiteral("　入射粒子のエネルギーは，"));
+    qm::PrintText(s, x, y, packet ? qm::Tr("hillpass", "　入射粒子の中心エネルギーは，") : qm::Tr("hillpass", "　入射粒子のエネルギーは，"));
     qm::PrintVar(s, x, y + 0.05 * h, QStringLiteral(" E"));
     if (packet)
         qm::PrintSub(s, x, y + 0.05 * h, QStringLiteral("0"));
@@ -210,14 +211,14 @@ void PaintInstructions(qm::Surface& s, bool packet)
     qm::PrintText(s, x, y, QStringLiteral("＝"));
     x += 0.2 * w;
     qm::PrintText(s, x, y, Text(qm::Format(E, "0.0")));
-    qm::PrintText(s, x, y, QStringLiteral(" に固定されています。"));
+    qm::PrintText(s, x, y, qm::Tr("hillpass", " に固定されています。"));
     x = w;
     y = 4 * h;
-    qm::PrintText(s, x, y, QStringLiteral("ポテンシャルの山の高さ"));
+    qm::PrintText(s, x, y, qm::Tr("hillpass", "ポテンシャルの山の高さ"));
     qm::PrintV0(s, x, y);
     qm::PrintText(s, x, y,
-                  QStringLiteral(" をいろいろに変えて, ") + (packet ? QStringLiteral("波束") : QStringLiteral("平面波")) +
-                      QStringLiteral("がぶつかる様子を観察しましょう｡"));
+                  qm::Tr("hillpass", " をいろいろに変えて, ") + (packet ? qm::Tr("hillpass", "波束") : qm::Tr("hillpass", "平面波")) +
+                      qm::Tr("hillpass", "がぶつかる様子を観察しましょう｡"));
 }
 
 } // namespace hillpass
