@@ -1,6 +1,7 @@
 #include "spike/spikecollision.h"
 
 #include "common/controls.h"
+#include "common/language.h"
 #include "common/pacer.h"
 #include "common/scattering/scattercolors.h"
 #include "common/scattering/wavedrawing.h"
@@ -55,9 +56,9 @@ bool PacketExperiment::Draw()
     Refl = rates.Refl;
     Trans = rates.Trans;
     qm::PrintRates(s, 0.9 * scale_.PicH,
-                   {.x = 0.1 * scale_.PicW, .color = qm::TransmittedOrange, .label = QStringLiteral("反射率: "),
+                   {.x = 0.1 * scale_.PicW, .color = qm::TransmittedOrange, .label = qm::Tr("spike", "反射率: "),
                     .percent = Refl * 100},
-                   {.x = 0.7 * scale_.PicW, .color = qm::TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0.7 * scale_.PicW, .color = qm::TransmittedOrange, .label = qm::Tr("spike", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }

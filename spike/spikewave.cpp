@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/language.h"
 #include "common/printing.h"
 #include "common/scattering/scattercolors.h"
 #include "common/scattering/wavedrawing.h"
@@ -55,9 +56,9 @@ bool PlaneWaveExperiment::Draw()
         return false;
     s.DrawWidth = 1;
     qm::PrintRates(s, 0.85 * scale_.PicH,
-                   {.x = 0, .color = qm::ReflectedPurple, .label = QStringLiteral("  反射率: "),
+                   {.x = 0, .color = qm::ReflectedPurple, .label = qm::Tr("spike", "  反射率: "),
                     .percent = (1 - Trans) * 100},
-                   {.x = 0.7 * scale_.PicW, .color = qm::TransmittedOrange, .label = QStringLiteral("透過率: "),
+                   {.x = 0.7 * scale_.PicW, .color = qm::TransmittedOrange, .label = qm::Tr("spike", "透過率: "),
                     .percent = Trans * 100});
     return true;
 }
@@ -128,16 +129,16 @@ void PlaneWaveExperiment::offerComment()
     CommentMask &= ~c;
     switch (c) {
     case 1:
-        host_.ShowComment({QStringLiteral("これは，斥力ポテンシャルの場合です。"),
-                           QStringLiteral("引力の場合と比べると，どこが違っているでしょうか。"), QString()});
+        host_.ShowComment({qm::Tr("spike", "これは，斥力ポテンシャルの場合です。"),
+                           qm::Tr("spike", "引力の場合と比べると，どこが違っているでしょうか。"), QString()});
         break;
     case 2:
-        host_.ShowComment({QStringLiteral("これは，ポテンシャルが全く無い場合です。"),
-                           QStringLiteral("このとき，波は，反射せずに全部透過します。"), QString()});
+        host_.ShowComment({qm::Tr("spike", "これは，ポテンシャルが全く無い場合です。"),
+                           qm::Tr("spike", "このとき，波は，反射せずに全部透過します。"), QString()});
         break;
     default:
-        host_.ShowComment({QStringLiteral("これは，引力ポテンシャルの場合です。"),
-                           QStringLiteral("波動関数の位相のずれかたに注目して，観察して下さい。"), QString()});
+        host_.ShowComment({qm::Tr("spike", "これは，引力ポテンシャルの場合です。"),
+                           qm::Tr("spike", "波動関数の位相のずれかたに注目して，観察して下さい。"), QString()});
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "common/asknumber.h"
 #include "common/display.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -30,18 +31,18 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 MainWindow::MainWindow() : qm::ScatterWindow(qm::RunFlow::Handler, Comments)
 {
     InstructionFontSize = 14;
-    Title = MenuLabel(QStringLiteral("《 デルタ関数ポテンシャル 》"), 3120, 330, 18);
-    lblA[1] = MenuLabel(QStringLiteral("１． デルタ関数ポテンシャルによる平面波の散乱"), 1245, 1980, 15.75);
-    lblA[2] = MenuLabel(QStringLiteral("２． デルタ関数ポテンシャルへの波束の衝突"), 1200, 2760, 15.75);
-    lblA[3] = MenuLabel(QStringLiteral("３． 終 了 (Esc)"), 1185, 3555, 15.75);
-    lblA[4] = MenuLabel(QStringLiteral("どれにしますか ？"), 2010, 4545, 14.25);
+    Title = MenuLabel(qm::Tr("spike", "《 デルタ関数ポテンシャル 》"), 3120, 330, 18);
+    lblA[1] = MenuLabel(qm::Tr("spike", "１． デルタ関数ポテンシャルによる平面波の散乱"), 1245, 1980, 15.75);
+    lblA[2] = MenuLabel(qm::Tr("spike", "２． デルタ関数ポテンシャルへの波束の衝突"), 1200, 2760, 15.75);
+    lblA[3] = MenuLabel(qm::Tr("spike", "３． 終 了 (Esc)"), 1185, 3555, 15.75);
+    lblA[4] = MenuLabel(qm::Tr("spike", "どれにしますか ？"), 2010, 4545, 14.25);
     qm::SetForeColor(lblA[4], MenuBlue);
     AddMenuItem(1, lblA[1], [this] { lblA_Click(1); });
     AddMenuItem(2, lblA[2], [this] { lblA_Click(2); });
     AddMenuItem(3, lblA[3], [this] { lblA_Click(3); }, {qm::vbKeyEscape});
     AddMenuWidget(lblA[4]);
 
-    Label1 = new qm::Label(this, QStringLiteral("p. 88～92."));
+    Label1 = new qm::Label(this, qm::Tr("spike", "p. 88～92."));
     qm::SetFontOf(Label1, QStringLiteral("メイリオ"), 12);
     qm::PlaceTw(Label1, 10350, 8445, 1455, 375);
 
@@ -118,7 +119,7 @@ void MainWindow::PaintNum(qm::Picture& pic)
     double x = 1.5 * s.TextWidth(QStringLiteral("A"));
     const double y = 0.15 * s.TextHeight(QStringLiteral("A"));
     ShowU0(s, x, y);
-    qm::PrintText(s, x, y, QStringLiteral(" の値を指定して下さい."));
+    qm::PrintText(s, x, y, qm::Tr("spike", " の値を指定して下さい."));
 }
 
 void MainWindow::dspStrength(qm::Surface& s)
@@ -128,7 +129,7 @@ void MainWindow::dspStrength(qm::Surface& s)
     s.ForeColor = qm::clBlue;
     double x = 0;
     const double y = 0.02 * s.ScaleHeight();
-    qm::PrintText(s, x, y, QStringLiteral("  デルタ関数ポテンシャルの強さ"));
+    qm::PrintText(s, x, y, qm::Tr("spike", "  デルタ関数ポテンシャルの強さ"));
     x += s.TextWidth(QStringLiteral("A"));
     ShowU0(s, x, y);
     qm::PrintText(s, x, y, QStringLiteral("＝ "));
@@ -149,7 +150,7 @@ void PaintInstructions(qm::Surface& s, bool packet)
     const double h = s.TextHeight(QStringLiteral("A"));
     double x = w;
     double y = 2 * h;
-    qm::PrintText(s, x, y, packet ? QStringLiteral("入射粒子の中心波数は，") : QStringLiteral("入射粒子の波数は，"));
+    qm::PrintText(s, x, y, packet ? qm::Tr("spike", "入射粒子の中心波数は，") : qm::Tr("spike", "入射粒子の波数は，"));
     qm::PrintVar(s, x, y + 0.1 * h, QStringLiteral(" k"));
     if (packet)
         qm::PrintSub(s, x, y + 0.1 * h, QStringLiteral("0"));
@@ -158,13 +159,13 @@ void PaintInstructions(qm::Surface& s, bool packet)
     x += 0.2 * w;
     qm::PrintText(s, x, y, QString::fromStdString(qm::Format(K, "0.0")));
     x += 0.8 * w;
-    qm::PrintText(s, x, y, QStringLiteral("に固定されています。"));
+    qm::PrintText(s, x, y, qm::Tr("spike", "に固定されています。"));
     x = w;
     y = 3 * h;
     qm::PrintText(s, x, y,
-                  QStringLiteral("ポテンシャルの強さをいろいろに変えて，") +
-                      (packet ? QStringLiteral("波束") : QStringLiteral("平面波")) +
-                      QStringLiteral("がぶつかる様子を観察しましょう｡"));
+                  qm::Tr("spike", "ポテンシャルの強さをいろいろに変えて，") +
+                      (packet ? qm::Tr("spike", "波束") : qm::Tr("spike", "平面波")) +
+                      qm::Tr("spike", "がぶつかる様子を観察しましょう｡"));
 }
 
 } // namespace spike
