@@ -80,6 +80,25 @@ QRect TextRect(const QLabel& l, const QWidget& window)
     return QRect(l.mapTo(&window, text.topLeft()), text.size());
 }
 
+// A label clips its text to itself. The ink of a one-line text, placed across as
+// the label aligns it, must lie inside the label; the blank sides of wide signs
+// such as 《 may stick out.
+bool InkFitsLabel(const QLabel& l, int tolerance)
+{
+    const QString t = l.text();
+    if (l.wordWrap() || t.contains(QLatin1Char('\n')) || t.trimmed().isEmpty())
+        return true;
+    const QFontMetrics fm(l.font());
+    const QRect inner = l.contentsRect();
+    const int advance = fm.horizontalAdvance(t);
+    const Qt::Alignment across = l.alignment() & Qt::AlignHorizontal_Mask;
+    const int left = across & Qt::AlignHCenter ? inner.left() + (inner.width() - advance) / 2
+                     : across & Qt::AlignRight ? inner.right() + 1 - advance
+                                               : inner.left();
+    const QRect ink = fm.tightBoundingRect(t);
+    return left + ink.left() >= inner.left() - tolerance && left + ink.right() <= inner.right() + tolerance;
+}
+
 } // namespace
 
 QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
@@ -103,7 +122,9 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
             const qm::TextRun& b = runs[j];
             if (inks[j].isEmpty() || IsMark(a.text) || IsMark(b.text))
                 continue;
-            if (a.text == b.text && a.px == b.px && a.py == b.py)
+            // Printed again at the same place (a number recoloured or counted on),
+            // the later run covers the earlier on the opaque background.
+            if (a.px == b.px && a.py == b.py)
                 continue;
             if (j == i + 1 && LeansInto(inks[i], a.italic, inks[j], rules.tolerance))
                 continue;
@@ -127,6 +148,8 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
         const QString name = QStringLiteral("\"%1\"").arg(l->text());
         if (!inside.contains(text))
             problems << name + QStringLiteral(" runs off the window");
+        if (!InkFitsLabel(*l, tolerance))
+            problems << name + QStringLiteral(" is cut off by its label");
         for (const QWidget* other : children) {
             if (other == w || !other->isVisibleTo(&window) || other->parentWidget() != w->parentWidget() ||
                 other->isAncestorOf(w) || w->isAncestorOf(other))
@@ -150,12 +173,28 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
     return problems;
 }
 
+QStringList ButtonProblems(const QWidget& window)
+{
+    QStringList problems;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || b->text().trimmed().isEmpty())
+            continue;
+        // The style keeps a margin of a few pixels on each side of the caption.
+        constexpr int margin = 4;
+        const QFontMetrics fm(b->font());
+        if (fm.horizontalAdvance(b->text().trimmed()) > b->contentsRect().width() - 2 * margin)
+            problems << QStringLiteral("\"%1\" is cut off by its button").arg(b->text());
+    }
+    return problems;
+}
+
 bool ReadsAsJapanese(const QString& text)
 {
     static const QString formulaSigns = QStringLiteral("《》＝＋－（）＜＞");
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool japanese = (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        // The ideographic blank leaves no ink; formulas are spaced with it.
+        const bool japanese = (u > 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
                               (u >= 0xFF00 && u <= 0xFFEF);
         if (japanese && !formulaSigns.contains(c))
             return true;
