@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&#x3000;これを 「トンネル効果」 と呼びます。</source>
-        <translation>  This is called the “tunnel effect”.</translation>
+        <translation>  This is called the &quot;tunnel effect&quot;.</translation>
     </message>
     <message>
         <source>   それでは，どれかのキーを押してください。</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>ギザギザの説明</source>
-        <translation>About the ripples</translation>
+        <translation>Why ripples?</translation>
     </message>
     <message>
         <source>p. 57～59, 87</source>

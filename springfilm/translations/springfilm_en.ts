@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>（いわゆる波束の収縮）</source>
-        <translation> (the “collapse” of the packet)</translation>
+        <translation> (the &quot;collapse&quot; of the packet)</translation>
     </message>
     <message>
         <source>を理解するのが目的です。</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>しょう｡ ｢波束｣ </source>
-        <translation>The “packet” </translation>
+        <translation>The &quot;packet&quot; </translation>
     </message>
     <message>
         <source>は 古典力学での</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>｢粒子｣</source>
-        <translation>“particle”</translation>
+        <translation>&quot;particle&quot;</translation>
     </message>
     <message>
         <source>に対応します。ピーク位置の動き方が</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>｢確率｣</source>
-        <translation>“probability”</translation>
+        <translation>&quot;probability&quot;</translation>
     </message>
     <message>
         <source>の数値は，塗りつぶされた区間に粒子が見出される</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>確率です。いつでも「観測｣ボックスをクリックすれば，この区間内に粒子があるか</source>
-        <translation>in the filled interval. Click “Observe” at any time, and an experiment checks</translation>
+        <translation>in the filled interval. Click &quot;Observe&quot; at any time, and an experiment checks</translation>
     </message>
     <message>
         <source>無いかを実験により観測します｡</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source> 観 測&#x3000;Enter</source>
-        <translation> Observe  Enter</translation>
+        <translation>Observe</translation>
     </message>
     <message>
         <source>再実行</source>

@@ -42,6 +42,7 @@ protected:
         if (!English())
             labels.removeAll(QStringLiteral("\"《 調和振動子の波束と観測 》\" is cut off by its label"));
         EXPECT_EQ(labels, QStringList());
+        EXPECT_EQ(qmtest::ButtonProblems(*win), QStringList());
         std::vector<const qm::Surface*> surfaces;
         for (qm::Picture* line : win->picA)
             if (line->isVisible())
