@@ -33,6 +33,7 @@ protected:
     void ExpectReadable(const QWidget& window, std::initializer_list<const qm::Surface*> surfaces)
     {
         EXPECT_EQ(qmtest::LabelProblems(window), QStringList());
+        EXPECT_EQ(qmtest::ClippedLabels(window), QStringList());
         EXPECT_EQ(qmtest::ButtonProblems(window), QStringList());
         for (const qm::Surface* s : surfaces)
             EXPECT_EQ(qmtest::RunProblems(*s), QStringList());

@@ -36,7 +36,8 @@ protected:
     void ExpectReadable(const char* screen)
     {
         SCOPED_TRACE(screen);
-        QStringList labels = qmtest::LabelProblems(*win);
+        EXPECT_EQ(qmtest::LabelProblems(*win), QStringList());
+        QStringList labels = qmtest::ClippedLabels(*win);
         // The Japanese title is a little wider than its label, whose size the
         // window has always had: the label trims the outer edges of 《 and 》.
         if (!English())

@@ -54,6 +54,16 @@ bool LeansInto(const QRect& a, bool italic, const QRect& b, int tolerance)
     return a.intersected(b).width() <= std::max(tolerance, a.height() / 4);
 }
 
+// A smaller run set against the end of a larger one, as the 0 of V0 or the 2 of
+// a square: the index may tuck under the larger run's last glyph, but no more
+// than half of it may lie under that run.
+bool IsIndexOf(const qm::TextRun& index, const QRect& indexInk, const qm::TextRun& base, const QRect& baseInk)
+{
+    if (index.size >= base.size || index.px <= base.px)
+        return false;
+    return 2 * indexInk.intersected(baseInk).width() <= indexInk.width();
+}
+
 // Overlap beyond the tolerance in both directions.
 bool Overlap(const QRect& a, const QRect& b, int tolerance)
 {
@@ -128,6 +138,8 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
                 continue;
             if (j == i + 1 && LeansInto(inks[i], a.italic, inks[j], rules.tolerance))
                 continue;
+            if (IsIndexOf(a, inks[i], b, inks[j]) || IsIndexOf(b, inks[j], a, inks[i]))
+                continue;
             if (Overlap(inks[i], inks[j], rules.tolerance))
                 problems << QStringLiteral("%1 overlaps %2 on %3").arg(Describe(a), Describe(b), s.name());
         }
@@ -148,8 +160,6 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
         const QString name = QStringLiteral("\"%1\"").arg(l->text());
         if (!inside.contains(text))
             problems << name + QStringLiteral(" runs off the window");
-        if (!InkFitsLabel(*l, tolerance))
-            problems << name + QStringLiteral(" is cut off by its label");
         for (const QWidget* other : children) {
             if (other == w || !other->isVisibleTo(&window) || other->parentWidget() != w->parentWidget() ||
                 other->isAncestorOf(w) || w->isAncestorOf(other))
@@ -170,6 +180,15 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
                                      : other->objectName());
         }
     }
+    return problems;
+}
+
+QStringList ClippedLabels(const QWidget& window, int tolerance)
+{
+    QStringList problems;
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->isVisibleTo(&window) && !InkFitsLabel(*l, tolerance))
+            problems << QStringLiteral("\"%1\" is cut off by its label").arg(l->text());
     return problems;
 }
 

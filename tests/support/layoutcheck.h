@@ -18,16 +18,17 @@ struct RunRules {
 
 // The runs printed on the surface since it was last cleared. A run printed again
 // at its own place (a number recoloured or counted on) and the one-character
-// marks that signs are built from (a bar over h, a dot, a prime) are not counted
-// as overlaps.
+// marks that signs are built from (a bar over h, a dot, a prime) and a smaller
+// index against the end of its letter (the 0 of V0) are not counted as overlaps.
 QStringList RunProblems(const qm::Surface& s, const RunRules& rules = {});
 
-// The visible labels of the window: each one's text inside the window and no
-// wider than its label, and clear of every other visible label, picture and
-// control of the window.
+// The visible labels of the window: each one's text inside the window, and clear
+// of every other visible label, picture and control of the window.
 QStringList LabelProblems(const QWidget& window, int tolerance = 1);
 
-// The visible buttons of the window whose captions do not fit them.
+// The visible labels of the window whose text is wider than the label, which
+// cuts it off; and the visible buttons of the window whose captions do not fit them.
+QStringList ClippedLabels(const QWidget& window, int tolerance = 1);
 QStringList ButtonProblems(const QWidget& window);
 
 // Whether a text a student reads is (partly) Japanese: kana, kanji, Japanese

@@ -34,6 +34,7 @@ protected:
     {
         SCOPED_TRACE(screen.toStdString());
         EXPECT_EQ(qmtest::LabelProblems(*window), QStringList());
+        EXPECT_EQ(qmtest::ClippedLabels(*window), QStringList());
         if (Prompt()) {
             EXPECT_EQ(qmtest::LabelProblems(*Prompt()), QStringList());
         }
