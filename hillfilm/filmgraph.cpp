@@ -1,5 +1,6 @@
 #include "hillfilm/filmgraph.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/surface.h"
@@ -100,7 +101,7 @@ void ShowTransmittance(qm::Surface& s, const GraphScale& g, double transmittance
     s.FontSize = 1.5 * s.FontSize;
     double x = g.px(20);
     const double y = g.py(0.7 * yMax);
-    qm::PrintText(s, x, y, QStringLiteral("透過率 ＝ "));
+    qm::PrintText(s, x, y, qm::Tr("hillfilm", "透過率 ＝ "));
     s.FontBold = true;
     qm::PrintCourier(s, x, y, Text(TransmittanceText(transmittance)));
     s.FontBold = false;

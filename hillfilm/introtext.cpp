@@ -1,5 +1,6 @@
 #include "hillfilm/introtext.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/signs.h"
@@ -33,7 +34,7 @@ void ShowV0E(qm::Surface& s, double& x, double y)
 void ShowV0E1(qm::Surface& s, double& x, double y)
 {
     const double t0 = s.TextWidth(QStringLiteral("0"));
-    qm::PrintText(s, x, y, QStringLiteral("ポテンシャルの山の高さ"));
+    qm::PrintText(s, x, y, qm::Tr("hillfilm", "ポテンシャルの山の高さ"));
     // The formula sits a little lower, level with the Japanese text's baseline.
     const double yf = y + 0.1 * s.TextHeight(QStringLiteral("0"));
     x += 0.2 * t0;
@@ -52,55 +53,55 @@ void PaintIntroduction(qm::Surface& s, bool askForKey)
     const auto text = [&s](double& x, double y, const QString& t) { qm::PrintText(s, x, y, t); };
 
     double x = indent;
-    text(x, u, QStringLiteral("このプログラムは， 自由粒子の波束がポテンシャルの山に衝突するときに"));
+    text(x, u, qm::Tr("hillfilm", "このプログラムは， 自由粒子の波束がポテンシャルの山に衝突するときに"));
 
     double y = 2 * u;
     x = left;
-    text(x, y, QStringLiteral("波動関数 "));
+    text(x, y, qm::Tr("hillfilm", "波動関数 "));
     qm::PrintPsiXT(s, x, y - 0.1 * ch);
-    text(x, y, QStringLiteral(" の絶対値の２乗 "));
+    text(x, y, qm::Tr("hillfilm", " の絶対値の２乗 "));
     qm::PrintAbsPsiSquared(s, x, y);
-    text(x, y, QStringLiteral("  が 時間"));
+    text(x, y, qm::Tr("hillfilm", "  が 時間"));
     x += cw;
     qm::PrintVar(s, x, y, QStringLiteral("t"));
     x += cw;
-    text(x, y, QStringLiteral("とともに変化する様子を"));
+    text(x, y, qm::Tr("hillfilm", "とともに変化する様子を"));
 
     x = left;
-    text(x, 3 * u, QStringLiteral("動画により描きます｡ "));
+    text(x, 3 * u, qm::Tr("hillfilm", "動画により描きます｡ "));
 
     y = 4.5 * u;
     x = indent;
-    text(x, y, QStringLiteral("画面の中央に ポテンシャルの山（高さ "));
+    text(x, y, qm::Tr("hillfilm", "画面の中央に ポテンシャルの山（高さ "));
     qm::PrintV0(s, x, y);
     x += 0.2 * cw;
-    text(x, y, QStringLiteral("）があります。"));
+    text(x, y, qm::Tr("hillfilm", "）があります。"));
 
     y = 6 * u;
     x = indent;
-    text(x, y, QStringLiteral("　実行を開始すると，この高さ "));
+    text(x, y, qm::Tr("hillfilm", "　実行を開始すると，この高さ "));
     qm::PrintV0(s, x, y);
-    text(x, y, QStringLiteral(" と入射エネルギー "));
+    text(x, y, qm::Tr("hillfilm", " と入射エネルギー "));
     qm::PrintVar(s, x, y + 0.1 * ch, QStringLiteral("E"));
     x += 0.8 * cw;
-    text(x, y, QStringLiteral("との比 "));
+    text(x, y, qm::Tr("hillfilm", "との比 "));
     ShowV0E(s, x, y);
     x += cw;
-    text(x, y, QStringLiteral("を"));
+    text(x, y, qm::Tr("hillfilm", "を"));
 
     x = left;
-    text(x, 7 * u, QStringLiteral("いくらにするかを訊いてきます。"));
+    text(x, 7 * u, qm::Tr("hillfilm", "いくらにするかを訊いてきます。"));
     x = indent;
-    text(x, 8 * u, QStringLiteral("この値が 1 より大きければ， 古典的粒子は ここを通り抜けることは 絶対にできません。"));
+    text(x, 8 * u, qm::Tr("hillfilm", "この値が 1 より大きければ， 古典的粒子は ここを通り抜けることは 絶対にできません。"));
     x = left;
-    text(x, 9 * u, QStringLiteral("しかし，量子的粒子は 小さな確率で通り抜けることができます。"));
+    text(x, 9 * u, qm::Tr("hillfilm", "しかし，量子的粒子は 小さな確率で通り抜けることができます。"));
     x = left;
-    text(x, 10 * u, QStringLiteral("　これを 「トンネル効果」 と呼びます。"));
+    text(x, 10 * u, qm::Tr("hillfilm", "　これを 「トンネル効果」 と呼びます。"));
 
     if (askForKey) {
         s.ForeColor = promptBlue;
         x = left;
-        text(x, 11.4 * u, QStringLiteral("   それでは，どれかのキーを押してください。"));
+        text(x, 11.4 * u, qm::Tr("hillfilm", "   それでは，どれかのキーを押してください。"));
         s.ForeColor = qm::clBlack;
     }
 }

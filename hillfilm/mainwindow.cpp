@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/display.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/runtime.h"
@@ -51,7 +52,8 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     surface().setScaleMode(qm::ScalePixels);
     surface().FontTransparent = false;
 
-    const QString captions[] = {QStringLiteral("実行開始"), QStringLiteral("再実行"), QStringLiteral(" 終 了 ")};
+    const QString captions[] = {qm::Tr("hillfilm", "実行開始"), qm::Tr("hillfilm", "再実行"),
+                                qm::Tr("hillfilm", " 終 了 ")};
     const double lefts[] = {536, 662, 764}, widths[] = {97, 81, 73};
     for (int i = 0; i < 3; ++i) {
         cmd[i] = new qm::Button(this, captions[i]);
@@ -65,12 +67,12 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     grph->surface().FontTransparent = false;
     grph->hide();
 
-    cmdSpeed = FilmButton(grph, QStringLiteral("スピードの調整"));
+    cmdSpeed = FilmButton(grph, qm::Tr("hillfilm", "スピードの調整"));
     cmdSpeed->Click = [this] { cmdSpeed_Click(); };
-    cmdHelp = FilmButton(grph, QStringLiteral("ギザギザの説明"));
+    cmdHelp = FilmButton(grph, qm::Tr("hillfilm", "ギザギザの説明"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
 
-    Label1 = new qm::Label(this, QStringLiteral("p. 57～59, 87"));
+    Label1 = new qm::Label(this, qm::Tr("hillfilm", "p. 57～59, 87"));
     qm::SetFontOf(Label1, QStringLiteral("メイリオ"), 12);
     PlacePx(Label1, 910, 741, 113, 25);
 

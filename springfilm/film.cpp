@@ -3,6 +3,7 @@
 #include "springfilm/mainwindow.h"
 
 #include "common/clock.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/printing.h"
@@ -73,7 +74,7 @@ void MainWindow::runFilm()
     s.ForeColor = scheme.text;
     probY = layout.picY(1.62) + 3;
     double x = layout.picX(-3);
-    qm::PrintText(s, x, probY, QStringLiteral(" 確率: "));
+    qm::PrintText(s, x, probY, qm::Tr("springfilm", " 確率: "));
     probX = x;
     x = s.ScaleWidth() / 2 - s.TextWidth(QStringLiteral("123456"));
     qm::PrintAbsPsiSquared(s, x, probY);
@@ -153,10 +154,10 @@ void MainWindow::serveObservation(double P)
     if (Observe(packet, P, r)) {
         qm::PlayDing();
         s.ForeColor = scheme.found;
-        qm::PrintText(s, x, y, QStringLiteral(" 位置測定 --> この位置に粒子が検出されました。"));
+        qm::PrintText(s, x, y, qm::Tr("springfilm", " 位置測定 --> この位置に粒子が検出されました。"));
     } else {
         s.ForeColor = scheme.notFound;
-        qm::PrintText(s, x, y, QStringLiteral(" 位置測定 --> 粒子は検出されませんでした。     "));
+        qm::PrintText(s, x, y, qm::Tr("springfilm", " 位置測定 --> 粒子は検出されませんでした。     "));
         qm::Beep();
     }
     msgClearTime = qm::Now() + 0.9;

@@ -1,5 +1,6 @@
 #include "springfilm/introlines.h"
 
+#include "common/language.h"
 #include "common/printing.h"
 #include "common/shared.h"
 #include "common/signs.h"
@@ -48,72 +49,72 @@ void PaintIntroLine(qm::Surface& s, int line)
     const auto text = [&](const QString& t, double y = 0) { qm::PrintText(s, x, y, t); };
     switch (line) {
     case 0:
-        text(QStringLiteral("　このプログラムは，調和振動子について，ガウス型の波動関数 (波束) "));
+        text(qm::Tr("springfilm", "　このプログラムは，調和振動子について，ガウス型の波動関数 (波束) "));
         qm::PrintPsiXT(s, x, 0);
-        text(QStringLiteral(" の"), 0.2 * h);
+        text(qm::Tr("springfilm", " の"), 0.2 * h);
         break;
     case 1:
-        text(QStringLiteral("与える確率密度 "));
+        text(qm::Tr("springfilm", "与える確率密度 "));
         qm::PrintAbsPsiSquared(s, x, 0);
-        text(QStringLiteral(" が時間"));
+        text(qm::Tr("springfilm", " が時間"));
         Gap(x, w);
         qm::PrintVar(s, x, 0.05 * h, QStringLiteral("t"));
         Gap(x, w);
-        text(QStringLiteral("とともに変化する様子を描きます。"));
+        text(qm::Tr("springfilm", "とともに変化する様子を描きます。"));
         break;
     case 2: {
-        text(QStringLiteral("　観測による波動関数の変化"));
+        text(qm::Tr("springfilm", "　観測による波動関数の変化"));
         const double size = s.FontSize;
         s.FontSize = size * 0.9;
-        text(QStringLiteral("（いわゆる波束の収縮）"), 0.05 * h);
+        text(qm::Tr("springfilm", "（いわゆる波束の収縮）"), 0.05 * h);
         s.FontSize = size;
-        text(QStringLiteral("を理解するのが目的です。"));
+        text(qm::Tr("springfilm", "を理解するのが目的です。"));
         break;
     }
     case 4:
-        text(QStringLiteral(" (1) まず初めに，プログラムを実行して，波束の変化する様子をそのまま観察しま"));
+        text(qm::Tr("springfilm", " (1) まず初めに，プログラムを実行して，波束の変化する様子をそのまま観察しま"));
         break;
     case 5:
-        text(QStringLiteral("しょう｡ ｢波束｣ "));
+        text(qm::Tr("springfilm", "しょう｡ ｢波束｣ "));
         Gap(x, 0.5 * w);
-        text(QStringLiteral("は 古典力学での"));
+        text(qm::Tr("springfilm", "は 古典力学での"));
         Gap(x, 0.5 * w);
-        text(QStringLiteral("｢粒子｣"));
+        text(qm::Tr("springfilm", "｢粒子｣"));
         Gap(x, 0.5 * w);
-        text(QStringLiteral("に対応します。ピーク位置の動き方が"));
+        text(qm::Tr("springfilm", "に対応します。ピーク位置の動き方が"));
         break;
     case 6:
-        text(QStringLiteral("古典力学での運動"));
+        text(qm::Tr("springfilm", "古典力学での運動"));
         break;
     case 7:
         s.ForeColor = Blue;
         PrintClassicalMotion(s, w, h);
         break;
     case 8:
-        text(QStringLiteral("すなわち，単振動と同じであることを観察して下さい｡ "));
+        text(qm::Tr("springfilm", "すなわち，単振動と同じであることを観察して下さい｡ "));
         break;
     case 10:
-        text(QStringLiteral(" (2) 画面に表示される"));
+        text(qm::Tr("springfilm", " (2) 画面に表示される"));
         Gap(x, w);
-        text(QStringLiteral("｢確率｣"));
+        text(qm::Tr("springfilm", "｢確率｣"));
         Gap(x, w);
-        text(QStringLiteral("の数値は，塗りつぶされた区間に粒子が見出される"));
+        text(qm::Tr("springfilm", "の数値は，塗りつぶされた区間に粒子が見出される"));
         break;
     case 11:
-        text(QStringLiteral("確率です。いつでも「観測｣ボックスをクリックすれば，この区間内に粒子があるか"));
+        text(qm::Tr("springfilm", "確率です。いつでも「観測｣ボックスをクリックすれば，この区間内に粒子があるか"));
         break;
     case 12:
-        text(QStringLiteral("無いかを実験により観測します｡"));
+        text(qm::Tr("springfilm", "無いかを実験により観測します｡"));
         break;
     case 13:
-        text(QStringLiteral("　観測の結果，粒子が見つかれば，波動関数は突然に変化します。"));
+        text(qm::Tr("springfilm", "　観測の結果，粒子が見つかれば，波動関数は突然に変化します。"));
         break;
     case 14:
-        text(QStringLiteral("　見つからなければ，波動関数に特別の変化はありません｡"));
+        text(qm::Tr("springfilm", "　見つからなければ，波動関数に特別の変化はありません｡"));
         break;
     case 15:
         s.ForeColor = Blue;
-        text(QStringLiteral("　それでは，実行を開始して下さい。"));
+        text(qm::Tr("springfilm", "　それでは，実行を開始して下さい。"));
         break;
     default:
         break;   // lines 3 and 9 are the blank lines between the paragraphs

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/display.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/runtime.h"
 #include "common/shared.h"
@@ -52,11 +53,11 @@ MainWindow::MainWindow(qm::SpeedFolders speedFolders)
     KeyPreview = true;
     surface().setScaleMode(qm::ScalePixels);
 
-    cmdB[0] = MakeButton(this, QStringLiteral(" 続 行  Enter"), 14.25, 24, 127);
-    cmdB[1] = MakeButton(this, QStringLiteral(" 観 測　Enter"), 14.25, 165, 133);
-    cmdB[2] = MakeButton(this, QStringLiteral("再実行"), 14.25, 312, 71);
-    cmdB[3] = MakeButton(this, QStringLiteral("  終 了  Esc "), 14.25, 397, 115);
-    cmdB[4] = MakeButton(this, QStringLiteral("スピード調整"), 11.25, 540, 108);
+    cmdB[0] = MakeButton(this, qm::Tr("springfilm", " 続 行  Enter"), 14.25, 24, 127);
+    cmdB[1] = MakeButton(this, qm::Tr("springfilm", " 観 測　Enter"), 14.25, 165, 133);
+    cmdB[2] = MakeButton(this, qm::Tr("springfilm", "再実行"), 14.25, 312, 71);
+    cmdB[3] = MakeButton(this, qm::Tr("springfilm", "  終 了  Esc "), 14.25, 397, 115);
+    cmdB[4] = MakeButton(this, qm::Tr("springfilm", "スピード調整"), 11.25, 540, 108);
     setDefaultButton(cmdB[1]);
     setCancelButton(cmdB[3]);
     cmdB[0]->Click = [this] {
@@ -95,7 +96,7 @@ MainWindow::MainWindow(qm::SpeedFolders speedFolders)
     pic2->surface().FontSize = 12;
     pic2->hide();
 
-    lblHead = MakeLabel(this, QStringLiteral("《 調和振動子の波束と観測 》"), 15.75, 231, 8, 260, 21);
+    lblHead = MakeLabel(this, qm::Tr("springfilm", "《 調和振動子の波束と観測 》"), 15.75, 231, 8, 260, 21);
     lblHead->setAlignment(Qt::AlignCenter);
     lblHead->setTransparent(true);
     lblPage = MakeLabel(this, QStringLiteral("p. 50-51, 56-57, 60-61, 157, 33."), 11.25, 656, 544, 129, 41);

@@ -4,6 +4,7 @@
 #include "common/display.h"
 #include "common/hitkey.h"
 #include "common/keys.h"
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/printing.h"
 #include "common/runtime.h"
@@ -53,10 +54,10 @@ MainWindow::MainWindow() : qm::Form(QStringLiteral("mainWindow"))
     qm::PlaceTw(lblC, 3900, 8445, 6120, 420);
     lblC->hide();
 
-    lblpage = MakeLabel(this, QStringLiteral("p. 105～109."), 12);
+    lblpage = MakeLabel(this, qm::Tr("trough", "p. 105～109."), 12);
     qm::PlaceTw(lblpage, 10080, 8430, 1635, 390);
 
-    Title = MakeLabel(this, QStringLiteral("《 １次元ポテンシャル井戸のエネルギー固有値と固有関数 》"), 15.75);
+    Title = MakeLabel(this, qm::Tr("trough", "《 １次元ポテンシャル井戸のエネルギー固有値と固有関数 》"), 15.75);
     // Centred: in the faces installed here the title is wider than its designed 7950 twips.
     qm::PlaceTw(Title, 0, 240, 11910, 555);
     Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -127,9 +128,9 @@ void MainWindow::PaintInput(qm::Picture& picNum)
     s.setScaleMode(qm::ScalePixels);
     double x = 0;
     const double y = 5;
-    qm::PrintText(s, x, y, QStringLiteral(" ポテンシャルの高さ "));
+    qm::PrintText(s, x, y, qm::Tr("trough", " ポテンシャルの高さ "));
     qm::PrintV0(s, x, y);
-    qm::PrintText(s, x, y, QStringLiteral(" ？ (＜36)"));
+    qm::PrintText(s, x, y, qm::Tr("trough", " ？ (＜36)"));
 }
 
 void MainWindow::PaintComment(qm::Picture& picCom)
@@ -209,18 +210,18 @@ bool MainWindow::solveOnce()
 
 bool MainWindow::showState(long n)
 {
-    showCaption(n == 0 ? QStringLiteral("最も小さいエネルギー固有値を求めます.")
-                      : QStringLiteral("次のエネルギー固有値を求めます."));
+    showCaption(n == 0 ? qm::Tr("trough", "最も小さいエネルギー固有値を求めます.")
+                      : qm::Tr("trough", "次のエネルギー固有値を求めます."));
     if (!HitAnyKey())
         return false;
-    showCaption(QStringLiteral("固有値を求めているところです."));
+    showCaption(qm::Tr("trough", "固有値を求めているところです."));
     const Root root = FindRoot(well, n);
     if (!MarkEigenvalue(root))
         return false;
-    showCaption(QStringLiteral("この状態の固有関数を表示します."));
+    showCaption(qm::Tr("trough", "この状態の固有関数を表示します."));
     if (!HitAnyKey())
         return false;
-    showCaption(QStringLiteral("固有関数を描いています."));
+    showCaption(qm::Tr("trough", "固有関数を描いています."));
     return DrawEigenfunction(pic[1]->surface(), pic[1], root);
 }
 
@@ -230,9 +231,9 @@ bool MainWindow::MarkEigenvalue(const Root& root)
         return false;
     qm::Surface& left = pic[1]->surface();
     PrintEigenvalueLabel(left, well, root);
-    showCaption(QStringLiteral("この固有値を左の図に破線で示します."));
+    showCaption(qm::Tr("trough", "この固有値を左の図に破線で示します."));
     return DrawDashedLevel(left, pic[1], root,
-                           [this] { showCaption(QStringLiteral("この固有値を左の図に破線で示しています.")); });
+                           [this] { showCaption(qm::Tr("trough", "この固有値を左の図に破線で示しています.")); });
 }
 
 // Sits over the lower edge of the main window, once all four states are drawn.
@@ -243,8 +244,8 @@ void MainWindow::showClosingComment()
     box.setClientSize(11145, 840);
     box.picCom->setHeightPx(qm::Tw(720));
     box.Move(Left(), Top() + 0.86 * Height());
-    CommentLines[1] = QStringLiteral("全部の固有状態が求まりました。");
-    CommentLines[2] = QStringLiteral("テキストに書かれているポイントを参考にして，この結果を観察して下さい。");
+    CommentLines[1] = qm::Tr("trough", "全部の固有状態が求まりました。");
+    CommentLines[2] = qm::Tr("trough", "テキストに書かれているポイントを参考にして，この結果を観察して下さい。");
     qm::PlayChimes();
     box.Show(1);
 }

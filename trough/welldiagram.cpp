@@ -1,5 +1,6 @@
 #include "trough/welldiagram.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/printing.h"
@@ -88,10 +89,10 @@ void DrawInitRight(qm::Surface& s, double rmax)
     qm::PrintText(s, x, -static_cast<double>(n / 2) - 1.9, QStringLiteral("η"));
 
     s.ForeColor = EvenColor;
-    PrintEquation(s, rmax, 0.12 * rmax, QStringLiteral("偶関数の解： "), QStringLiteral("＝　"),
+    PrintEquation(s, rmax, 0.12 * rmax, qm::Tr("trough", "偶関数の解： "), QStringLiteral("＝　"),
                   QStringLiteral("tan"), QStringLiteral("　　(7.40)"));
     s.ForeColor = OddColor;
-    PrintEquation(s, rmax, 0.2 * rmax, QStringLiteral("奇関数の解： "), QStringLiteral("＝－"),
+    PrintEquation(s, rmax, 0.2 * rmax, qm::Tr("trough", "奇関数の解： "), QStringLiteral("＝－"),
                   QStringLiteral("cot"), QStringLiteral("　　(7.41)"));
 
     for (const Branch& b : Branches(rmax))
@@ -103,7 +104,7 @@ void PrintHeightLine(qm::Surface& s, double V0)
     s.ForeColor = LabelBlue;
     double x = 0;
     const double y = s.ScaleTop() + 0.02 * s.ScaleHeight();
-    qm::PrintText(s, x, y, QStringLiteral("ポテンシャルの高さ "));
+    qm::PrintText(s, x, y, qm::Tr("trough", "ポテンシャルの高さ "));
     qm::PrintV0(s, x, y);
     qm::PrintText(s, x, y, QStringLiteral(" ＝") + Text(qm::Str(V0)));
 }
@@ -115,13 +116,15 @@ void DrawCircle(qm::Surface& s, const Well& well)
 
 void PrintStateCount(qm::Surface& s, const Well& well)
 {
-    static const QString counts[] = {QStringLiteral(" １"), QStringLiteral(" ２"), QStringLiteral(" ３"),
-                                     QStringLiteral(" ４")};
+    // The count and the sentence print as two runs. English words the count with
+    // its noun ("There are 3 bound states") and leaves the sentence its full stop.
+    static const char* const counts[] = {QT_TRANSLATE_NOOP("trough", " １"), QT_TRANSLATE_NOOP("trough", " ２"),
+                                         QT_TRANSLATE_NOOP("trough", " ３"), QT_TRANSLATE_NOOP("trough", " ４")};
     s.CurrentX = 0;
     s.CurrentY = s.ScaleTop() + 0.08 * s.ScaleHeight();
     if (well.NTop >= 0 && well.NTop < 4)
-        s.Print(counts[well.NTop]);
-    s.Print(QStringLiteral("個の束縛状態があります."));
+        s.Print(qm::Tr("trough", counts[well.NTop]));
+    s.Print(qm::Tr("trough", "個の束縛状態があります."));
 }
 
 bool RingRoot(qm::Surface& s, QWidget* shown, const Root& root)

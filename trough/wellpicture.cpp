@@ -1,5 +1,6 @@
 #include "trough/wellpicture.h"
 
+#include "common/language.h"
 #include "common/math/numtext.h"
 #include "common/pacer.h"
 #include "common/printing.h"
@@ -42,7 +43,7 @@ void PrintEigenvalueLabel(qm::Surface& s, const Well& well, const Root& root)
     s.ForeColor = LabelBlue;
     double x = -0.95 * XMax;
     const double y = (static_cast<double>(well.NTop - root.n) + 0.2) * 0.05 * s.ScaleHeight() + s.ScaleTop();
-    qm::PrintText(s, x, y, QStringLiteral("エネルギー固有値("));
+    qm::PrintText(s, x, y, qm::Tr("trough", "エネルギー固有値("));
     qm::PrintText(s, x, y, Text(qm::Format(root.n + 1, "#")));
     qm::PrintText(s, x, y, QStringLiteral(") "));
     if (root.E < 10)

@@ -2,6 +2,7 @@
 // count as lying on each other.
 #include "common/controls.h"
 #include "common/printing.h"
+#include "common/signs.h"
 #include "common/surface.h"
 #include "tests/support/driver.h"
 #include "tests/support/layoutcheck.h"
@@ -88,6 +89,45 @@ TEST_F(RunCheck, BlanksAtTheEndsOfARunLeaveNoInkButLettersDo)
     x = 390;
     qm::PrintText(s(), x, 80, QStringLiteral("off"));
     EXPECT_EQ(qmtest::RunProblems(s()).size(), 1) << "a word past the right edge leaves the picture";
+}
+
+TEST_F(RunCheck, AnIndexAgainstItsLetterAndACountPrintedOverAtItsPlaceAreClear)
+{
+    double x = 10;
+    qm::PrintV0(s(), x, 10);
+    qm::PrintText(s(), x, 10, QStringLiteral(" is the height."));
+    for (const char* time : {"Time = 0.07", "Time = 0.13"}) {
+        x = 10;
+        qm::PrintText(s(), x, 50, QString::fromUtf8(time));
+    }
+    EXPECT_EQ(qmtest::RunProblems(s()), QStringList());
+
+    // A full-size run that starts inside another is no index.
+    x = 200;
+    qm::PrintText(s(), x, 10, QStringLiteral("V"));
+    x -= 4;
+    qm::PrintText(s(), x, 10, QStringLiteral("W"));
+    EXPECT_EQ(qmtest::RunProblems(s()).size(), 1);
+}
+
+TEST(LabelCheck, ATextWiderThanItsLabelOrButtonIsCutOff)
+{
+    qmtest::FreshRun();
+    QWidget window;
+    window.resize(400, 100);
+    auto* label = new qm::Label(&window, QStringLiteral("A title much wider than its label"));
+    label->setGeometry(100, 10, 60, 20);
+    label->setAlignment(Qt::AlignCenter);
+    auto* button = new qm::Button(&window, QStringLiteral("Observe  Enter"));
+    button->setGeometry(100, 50, 40, 30);
+    window.show();
+    EXPECT_EQ(qmtest::ClippedLabels(window).size(), 1);
+    EXPECT_EQ(qmtest::ButtonProblems(window).size(), 1);
+
+    label->setGeometry(10, 10, 380, 20);
+    button->setGeometry(100, 50, 200, 30);
+    EXPECT_EQ(qmtest::ClippedLabels(window), QStringList());
+    EXPECT_EQ(qmtest::ButtonProblems(window), QStringList());
 }
 
 } // namespace

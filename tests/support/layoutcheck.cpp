@@ -65,6 +65,16 @@ bool TucksUnder(const qm::TextRun& a, const QRect& b, const qm::TextRun& next)
     return next.size < a.size && b.left() >= a.ink.left() && a.ink.intersected(b).width() < b.width();
 }
 
+// A smaller run set against the end of a larger one, as the 0 of V0 or the 2 of
+// a square: the index may tuck under the larger run's last glyph, but no more
+// than half of it may lie under that run.
+bool IsIndexOf(const qm::TextRun& index, const QRect& indexInk, const qm::TextRun& base, const QRect& baseInk)
+{
+    if (index.size >= base.size || index.px <= base.px)
+        return false;
+    return 2 * indexInk.intersected(baseInk).width() <= indexInk.width();
+}
+
 // Overlap beyond the tolerance in both directions.
 bool Overlap(const QRect& a, const QRect& b, int tolerance)
 {
@@ -112,6 +122,25 @@ int WidestInk(const QFontMetrics& fm, const QString& text)
     return widest;
 }
 
+// A label clips its text to itself. The ink of a one-line text, placed across as
+// the label aligns it, must lie inside the label; the blank sides of wide signs
+// such as 《 may stick out.
+bool InkFitsLabel(const QLabel& l, int tolerance)
+{
+    const QString t = l.text();
+    if (l.wordWrap() || t.contains(QLatin1Char('\n')) || t.trimmed().isEmpty())
+        return true;
+    const QFontMetrics fm(l.font());
+    const QRect inner = l.contentsRect();
+    const int advance = fm.horizontalAdvance(t);
+    const Qt::Alignment across = l.alignment() & Qt::AlignHorizontal_Mask;
+    const int left = across & Qt::AlignHCenter ? inner.left() + (inner.width() - advance) / 2
+                     : across & Qt::AlignRight ? inner.right() + 1 - advance
+                                               : inner.left();
+    const QRect ink = fm.tightBoundingRect(t);
+    return left + ink.left() >= inner.left() - tolerance && left + ink.right() <= inner.right() + tolerance;
+}
+
 } // namespace
 
 QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
@@ -135,9 +164,13 @@ QStringList RunProblems(const qm::Surface& s, const RunRules& rules)
             const qm::TextRun& b = runs[j];
             if (inks[j].isEmpty() || IsMark(a.text) || IsMark(b.text))
                 continue;
-            if (a.text == b.text && a.px == b.px && a.py == b.py)
+            // Printed again at the same place (a number recoloured or counted on),
+            // the later run covers the earlier on the opaque background.
+            if (a.px == b.px && a.py == b.py)
                 continue;
             if (j == i + 1 && (LeansInto(inks[i], a.italic, inks[j], rules.tolerance) || TucksUnder(a, inks[j], b)))
+                continue;
+            if (IsIndexOf(a, inks[i], b, inks[j]) || IsIndexOf(b, inks[j], a, inks[i]))
                 continue;
             if (Overlap(inks[i], inks[j], rules.tolerance))
                 problems << QStringLiteral("%1 overlaps %2 on %3").arg(Describe(a), Describe(b), s.name());
@@ -182,12 +215,37 @@ QStringList LabelProblems(const QWidget& window, int tolerance)
     return problems;
 }
 
+QStringList ClippedLabels(const QWidget& window, int tolerance)
+{
+    QStringList problems;
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->isVisibleTo(&window) && !InkFitsLabel(*l, tolerance))
+            problems << QStringLiteral("\"%1\" is cut off by its label").arg(l->text());
+    return problems;
+}
+
+QStringList ButtonProblems(const QWidget& window)
+{
+    QStringList problems;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || b->text().trimmed().isEmpty())
+            continue;
+        // The style keeps a margin of a few pixels on each side of the caption.
+        constexpr int margin = 4;
+        const QFontMetrics fm(b->font());
+        if (fm.horizontalAdvance(b->text().trimmed()) > b->contentsRect().width() - 2 * margin)
+            problems << QStringLiteral("\"%1\" is cut off by its button").arg(b->text());
+    }
+    return problems;
+}
+
 bool ReadsAsJapanese(const QString& text)
 {
     static const QString formulaSigns = QStringLiteral("《》＝＋－（）＜＞");
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool japanese = (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        // The ideographic blank leaves no ink; formulas are spaced with it.
+        const bool japanese = (u > 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
                               (u >= 0xFF00 && u <= 0xFFEF);
         if (japanese && !formulaSigns.contains(c))
             return true;

@@ -18,19 +18,25 @@ struct RunRules {
 };
 
 // The runs printed on the surface since it was last cleared. A run printed again
-// at its own place (a number recoloured), the marks that signs are built from (a
-// bar over h, a dot, a prime, a fraction line: runs without a letter or digit),
-// and a smaller run tucked partly under the letter printed just before it (a
-// subscript, an exponent) are not counted as overlaps.
+// at its own place (a number recoloured or counted on), the marks that signs are
+// built from (a bar over h, a dot, a prime, a fraction line: runs without a
+// letter or digit), and a smaller run set against the letter before it (a
+// subscript, an exponent, the 0 of V0) are not counted as overlaps.
 QStringList RunProblems(const qm::Surface& s, const RunRules& rules = {});
 
 // The visible labels of the window: each one's text inside the window, and clear
 // of every other visible label, picture and control of the window.
 QStringList LabelProblems(const QWidget& window, int tolerance = 1);
 
+// The visible labels of the window whose text is wider than the label, which
+// cuts it off; and the visible buttons of the window whose captions do not fit them.
+QStringList ClippedLabels(const QWidget& window, int tolerance = 1);
+QStringList ButtonProblems(const QWidget& window);
+
 // Whether a text a student reads is (partly) Japanese: kana, kanji, Japanese
-// punctuation or full-width letters and digits. The book brackets 《 》 and the
-// full-width signs that formulas are set with (＝ ＋ － （ ） ＜ ＞) are not.
+// punctuation or full-width letters and digits. The ideographic blank, the book
+// brackets 《 》 and the full-width signs that formulas are set with
+// (＝ ＋ － （ ） ＜ ＞) are not.
 bool ReadsAsJapanese(const QString& text);
 
 // The runs of the surface, and the visible labels and buttons of the window, that
