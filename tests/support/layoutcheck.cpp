@@ -58,11 +58,15 @@ bool LeansInto(const QRect& a, bool italic, const QRect& b, int tolerance)
     return a.intersected(b).width() <= std::max(tolerance, a.height() / 4);
 }
 
+// Indices are set at most 0.85 of their letter's size; a variable's face, set
+// larger than the text beside it (1.15 times), does not make that text an index.
+bool IsIndexSize(double index, double letter) { return index <= 0.86 * letter; }
+
 // A subscript or exponent printed after its letter, smaller than it, may tuck
 // under or over it as long as part of it sticks out.
 bool TucksUnder(const qm::TextRun& a, const QRect& b, const qm::TextRun& next)
 {
-    return next.size < a.size && b.left() >= a.ink.left() && a.ink.intersected(b).width() < b.width();
+    return IsIndexSize(next.size, a.size) && b.left() >= a.ink.left() && a.ink.intersected(b).width() < b.width();
 }
 
 // A smaller run set against the end of a larger one, as the 0 of V0 or the 2 of
@@ -70,7 +74,7 @@ bool TucksUnder(const qm::TextRun& a, const QRect& b, const qm::TextRun& next)
 // than half of it may lie under that run.
 bool IsIndexOf(const qm::TextRun& index, const QRect& indexInk, const qm::TextRun& base, const QRect& baseInk)
 {
-    if (index.size >= base.size || index.px <= base.px)
+    if (!IsIndexSize(index.size, base.size) || index.px <= base.px)
         return false;
     return 2 * indexInk.intersected(baseInk).width() <= indexInk.width();
 }
