@@ -77,42 +77,4 @@ void Submit(bunchsum::MainWindow& w, const QString& number)
     qmtest::Key(&w, Qt::Key_Return);
 }
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
-QPoint PixelOf(qm::Surface& s, double x, double y)
-{
-    const QImage& img = s.image();
-    const double w = img.width() / img.devicePixelRatio(), h = img.height() / img.devicePixelRatio();
-    return {static_cast<int>(std::floor((x - s.ScaleLeft()) / s.ScaleWidth() * w)),
-            static_cast<int>(std::floor((y - s.ScaleTop()) / s.ScaleHeight() * h))};
-}
-
-bool ColourNear(const QImage& img, QPoint p, qm::Color c, int reach)
-{
-    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (want & 0xFFFFFF))
-                return true;
-        }
-    return false;
-}
-
-int CountColour(const QImage& img, qm::Color c)
-{
-    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) & 0xFFFFFF) == want;
-    return n;
-}
-
 } // namespace bunchsumtest

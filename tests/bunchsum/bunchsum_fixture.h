@@ -6,6 +6,7 @@
 #include "common/hitkey.h"
 #include "common/surface.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,9 @@ bool Explaining(const bunchsum::MainWindow& w);
 // Types the number into the number box and presses Enter.
 void Submit(bunchsum::MainWindow& w, const QString& number);
 
-// The texts of the runs printed since the surface was last cleared.
-QStringList Texts(const qm::Surface& s);
-// The pixel of a point in the surface's user scale.
-QPoint PixelOf(qm::Surface& s, double x, double y);
-// True when a pixel of colour c lies within `reach` pixels of p.
-bool ColourNear(const QImage& img, QPoint p, qm::Color c, int reach = 2);
-// Pixels of colour c in the image.
-int CountColour(const QImage& img, qm::Color c);
+using qmtest::Texts;
+using qmtest::PixelOf;
+using qmtest::ColourNear;
+using qmtest::CountColour;
 
 } // namespace bunchsumtest

@@ -51,14 +51,6 @@ void Answer(const QString& text)
     qmtest::Key(d, Qt::Key_Return);
 }
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
 QString TextAfter(const qm::Surface& s, const QString& label)
 {
     const auto& runs = s.runs();

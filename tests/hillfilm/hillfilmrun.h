@@ -6,6 +6,7 @@
 #include "common/surface.h"
 #include "hillfilm/mainwindow.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 #include "tests/support/testclock.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,7 @@ inline bool DialogShown() { return Dialog() != nullptr; }
 
 // Empties the number box with Down, types the text and presses Enter.
 void Answer(const QString& text);
-// The texts of the runs printed since the surface was last cleared.
-QStringList Texts(const qm::Surface& s);
+using qmtest::Texts;
 // The text printed right after `label`, or empty.
 QString TextAfter(const qm::Surface& s, const QString& label);
 

@@ -54,14 +54,6 @@ void FirstIntroduction(qmtest::Script& script, const QString& A)
     PressAnyKey(script, 1);
 }
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
 bool ColourNear(qm::Surface& s, double x, double y, qm::Color c, double reach)
 {
     for (double i = -reach; i <= reach; i += 1)

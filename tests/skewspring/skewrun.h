@@ -7,6 +7,7 @@
 #include "common/numoptdialog.h"
 #include "skewspring/mainwindow.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ void Answer(qm::NumEntryForm* dialog, const QString& text);
 void PressAnyKey(qmtest::Script& script, int times);
 // The introduction of the first visit up to the energy dialog, with A answered.
 void FirstIntroduction(qmtest::Script& script, const QString& A);
-QStringList Texts(const qm::Surface& s);
+using qmtest::Texts;
 bool ColourNear(qm::Surface& s, double x, double y, qm::Color c, double reach);
 
 inline const QString DingSound = QStringLiteral("bell");

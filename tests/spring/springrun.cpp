@@ -57,14 +57,6 @@ void ChooseAndPassIntroduction(qmtest::Script& script, spring::MainWindow& w, in
         script.when(PromptShown, [] { qmtest::Key(Prompt(), Qt::Key_Return); });
 }
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
 bool ColourNear(qm::Surface& s, double x, double y, qm::Color c, double reach)
 {
     const int steps = 4;

@@ -8,6 +8,7 @@
 #include "common/surface.h"
 #include "spring/mainwindow.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 #include "tests/support/testclock.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,7 @@ void Answer(qm::NumEntryForm* dialog, const QString& text);
 // first energy dialog (trial mode) or y dialog (completeness).
 void ChooseAndPassIntroduction(qmtest::Script& script, spring::MainWindow& w, int menuKey, int prompts);
 
-// The texts of the runs printed on the surface since it was last cleared.
-QStringList Texts(const qm::Surface& s);
+using qmtest::Texts;
 
 // True when some pixel within `reach` user units of (x, y) has the colour.
 bool ColourNear(qm::Surface& s, double x, double y, qm::Color c, double reach);

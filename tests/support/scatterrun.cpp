@@ -4,14 +4,6 @@
 
 namespace qmtest {
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
 QString RateAfter(const qm::Surface& s, const QString& label)
 {
     const auto& runs = s.runs();

@@ -7,6 +7,7 @@
 #include "common/runtime.h"
 #include "common/surface.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 #include "tests/support/testclock.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,6 @@ inline void PressInDialog(int qtKey)
     Key(d, qtKey);
 }
 
-// The texts of the runs printed since the surface was last cleared.
-QStringList Texts(const qm::Surface& s);
 // What a rate line reads: the Courier run after `label`, followed by " %".
 QString RateAfter(const qm::Surface& s, const QString& label);
 inline QString Reflection(const qm::Surface& s) { return RateAfter(s, QStringLiteral("反射率: ")); }

@@ -67,14 +67,6 @@ void ThroughStates(qmtest::Script& script, long states)
         script.when(PromptShown, PressOn);
 }
 
-QStringList Texts(const qm::Surface& s)
-{
-    QStringList texts;
-    for (const qm::TextRun& r : s.runs())
-        texts << r.text;
-    return texts;
-}
-
 const qm::TextRun* RunAfter(const qm::Surface& s, const QString& text, int skip)
 {
     const auto& runs = s.runs();
@@ -82,26 +74,6 @@ const qm::TextRun* RunAfter(const qm::Surface& s, const QString& text, int skip)
         if (runs[i].text == text)
             return &runs[i + skip];
     return nullptr;
-}
-
-QPoint PixelOf(qm::Surface& s, double x, double y)
-{
-    const QImage& img = s.image();
-    const double w = img.width() / img.devicePixelRatio(), h = img.height() / img.devicePixelRatio();
-    return {static_cast<int>(std::floor((x - s.ScaleLeft()) / s.ScaleWidth() * w)),
-            static_cast<int>(std::floor((y - s.ScaleTop()) / s.ScaleHeight() * h))};
-}
-
-bool ColourNear(const QImage& img, QPoint p, qm::Color c, int reach)
-{
-    const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (want & 0xFFFFFF))
-                return true;
-        }
-    return false;
 }
 
 double ExpectedXi(double V0, long n)

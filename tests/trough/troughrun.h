@@ -7,6 +7,7 @@
 #include "common/numdialog.h"
 #include "common/surface.h"
 #include "tests/support/driver.h"
+#include "tests/support/surfacereading.h"
 #include "trough/mainwindow.h"
 
 #include <gtest/gtest.h>
@@ -59,15 +60,12 @@ void ThroughIntroduction(qmtest::Script& script);
 // states, the closing prompt included.
 void ThroughStates(qmtest::Script& script, long states);
 
-// The texts of the runs printed since the surface was last cleared.
-QStringList Texts(const qm::Surface& s);
+using qmtest::Texts;
 // The run right after the first run that reads `text`, or nullptr.
 const qm::TextRun* RunAfter(const qm::Surface& s, const QString& text, int skip = 1);
 
-// The pixel of a point in the surface's user scale.
-QPoint PixelOf(qm::Surface& s, double x, double y);
-// True when a pixel of colour c lies within `reach` pixels of p.
-bool ColourNear(const QImage& img, QPoint p, qm::Color c, int reach = 2);
+using qmtest::PixelOf;
+using qmtest::ColourNear;
 
 // The bound state n of a well of height V0, found independently of the program:
 // bisection on ξ² + η(ξ)² = V0 along the branch η = ξ tan ξ or −ξ cot ξ.
