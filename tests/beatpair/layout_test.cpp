@@ -18,19 +18,6 @@ namespace {
 using qm::Language;
 using qmtest::Script;
 
-// Kana, kanji and the Japanese punctuation; the signs that both languages share
-// (《 》 ＝ ＋ ↓) are not counted.
-bool HasJapanese(const QString& s)
-{
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3001 && u <= 0x3003) || (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            u == 0xFF0C || (u >= 0xFF61 && u <= 0xFF9F))
-            return true;
-    }
-    return false;
-}
-
 class BeatpairLayout : public Beatpair, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -62,11 +49,11 @@ protected:
             texts << b->text();
         texts << win->fraDispersion->title();
         if (GetParam() == Language::Japanese) {
-            EXPECT_TRUE(HasJapanese(win->lblHead->text()));
+            EXPECT_TRUE(qmtest::ReadsAsJapanese(win->lblHead->text()));
             return;
         }
         for (const QString& t : texts)
-            EXPECT_FALSE(HasJapanese(t)) << t.toStdString();
+            EXPECT_FALSE(qmtest::ReadsAsJapanese(t)) << t.toStdString();
     }
 };
 

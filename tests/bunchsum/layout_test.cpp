@@ -16,14 +16,6 @@ namespace {
 using qm::Language;
 using qmtest::Script;
 
-bool HasJapanese(const QString& s)
-{
-    for (const QChar c : s)
-        if (c.unicode() >= 0x3000 && c.unicode() != 0x300A && c.unicode() != 0x300B)   // 《 》 stay
-            return true;
-    return false;
-}
-
 class BunchsumLayout : public BunchsumRun, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -51,7 +43,7 @@ protected:
             return;
         for (const QLabel* l : win->findChildren<QLabel*>()) {
             if (l->isVisible()) {
-                EXPECT_FALSE(HasJapanese(l->text())) << l->text().toStdString();
+                EXPECT_FALSE(qmtest::ReadsAsJapanese(l->text())) << l->text().toStdString();
             }
         }
     }
@@ -76,7 +68,7 @@ TEST_P(BunchsumLayout, EveryScreenIsInItsLanguageAndItsTextsFit)
         });
     script.when([this] { return Explaining(*win); }, [this] {
         ExpectScreenReadable("the explanation");
-        EXPECT_EQ(HasJapanese(win->txtB->toPlainText()), GetParam() == Language::Japanese);
+        EXPECT_EQ(qmtest::ReadsAsJapanese(win->txtB->toPlainText()), GetParam() == Language::Japanese);
         EXPECT_EQ(win->txtB->verticalScrollBar()->maximum(), 0) << "the explanation needs scrolling";
         const QString sum = GetParam() == Language::English ? QStringLiteral("  Sum") : QStringLiteral("  重ね合わせ");
         EXPECT_TRUE(Texts(win->picW[bunchsum::SumPicture]->surface()).contains(sum));

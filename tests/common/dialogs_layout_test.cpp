@@ -20,18 +20,6 @@ using namespace qmtest;
 
 namespace {
 
-// Kana, kanji and the Japanese punctuation; arrows are shared by both languages.
-bool HasJapanese(const QString& s)
-{
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3001 && u <= 0x3003) || (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            u == 0xFF0C || (u >= 0xFF61 && u <= 0xFF9F))
-            return true;
-    }
-    return false;
-}
-
 class DialogsLayout : public DialogTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -65,7 +53,7 @@ protected:
                 texts << r.text;
         }
         if (GetParam() == Language::English) {
-            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), HasJapanese)) << texts.join(u'|').toStdString();
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), qmtest::ReadsAsJapanese)) << texts.join(u'|').toStdString();
         }
     }
 };
@@ -129,7 +117,7 @@ TEST_P(DialogsLayout, TheMessageWithoutABrowserIsInTheLanguage)
     OpenWebPage(QStringLiteral("https://example.org/quantum/download.html"));
     SetWebOpener({});
     EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nhttps://example.org/quantum/download.html"))) << text.toStdString();
-    EXPECT_EQ(HasJapanese(title + text), GetParam() == Language::Japanese) << text.toStdString();
+    EXPECT_EQ(qmtest::ReadsAsJapanese(title + text), GetParam() == Language::Japanese) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, DialogsLayout, ::testing::Values(Language::Japanese, Language::English),

@@ -19,19 +19,6 @@ namespace {
 using qm::Language;
 using twoslit::PhotonCountHelp;
 
-// Kana, kanji and the Japanese punctuation; the signs that both languages share
-// (《 》 ← →) are not counted.
-bool HasJapanese(const QString& s)
-{
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3001 && u <= 0x3003) || (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            u == 0xFF0C || (u >= 0xFF10 && u <= 0xFF5A) || (u >= 0xFF61 && u <= 0xFF9F))
-            return true;
-    }
-    return false;
-}
-
 // The captions, labels and printed runs of a window.
 QStringList ShownTexts(qm::Form& window)
 {
@@ -69,11 +56,11 @@ protected:
         EXPECT_EQ(qmtest::PrintedUnderControls(window.surface(), window), QStringList());
         const QStringList texts = ShownTexts(window);
         if (GetParam() == Language::Japanese) {
-            EXPECT_TRUE(HasJapanese(window.windowTitle()));
+            EXPECT_TRUE(qmtest::ReadsAsJapanese(window.windowTitle()));
             return;
         }
         for (const QString& t : texts)
-            EXPECT_FALSE(HasJapanese(t)) << t.toStdString();
+            EXPECT_FALSE(qmtest::ReadsAsJapanese(t)) << t.toStdString();
     }
 
     void ExpectMainScreenReadable(const char* screen)
